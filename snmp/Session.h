@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+// What a request sends to. The three value classes own their texts and are
+// copied by value; each request copies SessionDefaults when it is created.
+struct NxSNMPDevice {
+    QString address = QStringLiteral("127.0.0.1");
+    uint16_t port = 161;
+};
+
+struct NxSNMPScope {
+    QString contextEngineId;
+    QString contextName;
+};
+
+struct NxSNMPSecurity {
+    uint8_t version = 0; // 0 = v1, 1 = v2c, 3 = v3; any other value is sent as a community version
+    QString readCommunity = QStringLiteral("fennel");
+    QString writeCommunity = QStringLiteral("harbour");
+    int32_t securityModel = 1;
+    int32_t securityLevel = 1; // 1 noAuthNoPriv, 2 authNoPriv, 3 authPriv
+    QString securityName;
+    QString authPassPhrase;
+    QString privPassPhrase;
+    int32_t authProtocol = 1; // 1 none, 2 HMAC-MD5, 3 HMAC-SHA (further numbers: SHA-2)
+    int32_t privProtocol = 1; // 1 none, 2 DES, 4 AES-128, 5 AES-192, 6 AES-256
+};
+
+struct NxSessionDefaults {
+    NxSNMPDevice device;
+    NxSNMPScope scope;
+    NxSNMPSecurity security;
+    int32_t timeout = 100; // hundredths of a second
+};
+
+// The library-wide defaults, filled with the built-in values when the global
+// session is created and then overwritten by start-up only.
+NxSessionDefaults& SessionDefaults();
+
+// Creates the one session of the program, keeps the SNMPv3 boot counter in
+// `bootCounterDirectory` ("" = working directory), fills SessionDefaults with
+// the built-in values and starts the event pump. Throws NxException (-506,
+// -507, -508) when it cannot finish. Calling it again is a no-op.
+void CreateGlobalSession(const QString& bootCounterDirectory);
