@@ -1,0 +1,3 @@
+#include "app/ConvertError.h"
+
+ConvertError::ConvertError(QString text) : m_text(std::move(text)), m_what(m_text.toStdString()) {}
