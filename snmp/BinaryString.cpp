@@ -1,0 +1,3 @@
+#include "snmp/BinaryString.h"
+
+// Everything of NxBinaryString is inline; this unit keeps the one-source-per-class layout.
