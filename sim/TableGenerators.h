@@ -1,0 +1,19 @@
+#pragma once
+#include "MibStore.h"
+
+#include <string>
+
+namespace qrxsim {
+
+// Rows made at start-up instead of read from files: a large forwarding
+// database for benchmarks and the synthetic rows of the test subtree.
+class TableGenerators {
+public:
+    // Replaces dot1qTpFdbTable with `rows` learned entries in VLAN 1 on the
+    // linked-looking ports; MACs 02:5b:00:hh:mm:ll counting up.
+    static bool FillForwardingDatabase(MibStore& store, long rows, std::string& error);
+    // Rows 1..`rows` of the test table 1.3.6.1.4.1.32473.999.1.
+    static bool FillSyntheticTable(MibStore& store, long rows, std::string& error);
+};
+
+} // namespace qrxsim

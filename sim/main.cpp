@@ -1,0 +1,100 @@
+// qrx5112-sim: the QRX-5100-12 switch's SNMP agent, simulated on loopback.
+#include "DataLoader.h"
+#include "DeviceBehaviour.h"
+#include "MibSchema.h"
+#include "MibStore.h"
+#include "SimAgent.h"
+#include "SimOptions.h"
+#include "TableGenerators.h"
+#include "VlanBehaviour.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#ifndef QRX_SIM_DEFAULT_DATA_DIR
+#define QRX_SIM_DEFAULT_DATA_DIR "sim/data"
+#endif
+
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+
+void OnSignal(int) {
+    gStop = 1;
+}
+
+int Fail(const std::string& message, int code = 2) {
+    std::fprintf(stderr, "qrx5112-sim: %s\n", message.c_str());
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace qrxsim;
+    namespace fs = std::filesystem;
+
+    SimOptions opt;
+    std::string error;
+    if (!opt.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
+        std::fputs(SimOptions::Usage(), stderr);
+        return Fail(error);
+    }
+    if (opt.dataDir.empty())
+        opt.dataDir = QRX_SIM_DEFAULT_DATA_DIR;
+
+    MibSchema schema;
+    if (!DataLoader::LoadSchema(opt.dataDir, schema, error))
+        return Fail(error);
+    MibStore store(schema);
+    if (!DataLoader::LoadValues(opt.dataDir, store, error))
+        return Fail(error);
+    if (opt.fdbRows >= 0 && !TableGenerators::FillForwardingDatabase(store, opt.fdbRows, error))
+        return Fail(error);
+    if (!TableGenerators::FillSyntheticTable(store, opt.syntheticRows, error))
+        return Fail(error);
+
+    std::vector<std::string> access;
+    if (opt.configFile.empty())
+        access = SimAgent::DefaultAccess();
+    else if (!SimAgent::ReadAccessFile(opt.configFile, access, error))
+        return Fail(error);
+
+    // Without --state the engine's boots live in a private directory that
+    // goes away with the process.
+    std::string tempState;
+    if (opt.stateDir.empty()) {
+        std::string templ = (fs::temp_directory_path() / "qrx5112-sim-XXXXXX").string();
+        if (!mkdtemp(templ.data()))
+            return Fail("cannot create a private state directory");
+        tempState = templ;
+        opt.stateDir = tempState;
+    }
+
+    DeviceBehaviour device(store);
+    VlanBehaviour vlans(store);
+    SimAgent agent(store, {&device, &vlans});
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    int rc = 0;
+    if (!agent.Start({opt.listen, opt.stateDir, access}, error)) {
+        rc = Fail(error, 1);
+    } else {
+        std::printf("listening on %s\n", opt.listen.c_str());
+        std::fflush(stdout);
+        agent.Run(gStop);
+    }
+    agent.Shutdown();
+    if (!tempState.empty()) {
+        std::error_code ec;
+        fs::remove_all(tempState, ec);
+    }
+    return rc;
+}
