@@ -195,11 +195,11 @@ TEST(VarListTest, IndexOptionsMapBothWays) {
 TEST(VarListTest, ShortAddressesEncodeNothing) {
     NxSNMPVarList mac = twoKeyList(SynMacAddress, AccNotAccess);
     mac.Item(0).Value = "5";
-    mac.Item(1).Value = "00010203";
+    mac.Item(1).Value = "0001020304"; // five octets
     EXPECT_EQ(mac.EncodeInstance(), oid({5}));
     NxSNMPVarList v6 = twoKeyList(SynIpv6Address, AccNotAccess);
     v6.Item(0).Value = "5";
-    v6.Item(1).Value = "FE80";
+    v6.Item(1).Value = "FE80000000000000020102FFFE0304"; // fifteen octets
     EXPECT_EQ(v6.EncodeInstance(), oid({5}));
 }
 
