@@ -2,9 +2,12 @@
 
 #include "SetTransaction.h"
 
-#include <net-snmp/agent/net-snmp-agent-includes.h>
+// net-snmp needs its configuration header first.
 #include <net-snmp/net-snmp-config.h>
+
 #include <net-snmp/net-snmp-includes.h>
+
+#include <net-snmp/agent/net-snmp-agent-includes.h>
 
 #include <cstdlib>
 #include <cstring>
