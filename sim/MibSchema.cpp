@@ -296,7 +296,7 @@ bool MibSchema::LoadFile(const std::string& path, std::string& error) {
             if (!underRoot(*oid))
                 return fail("table " + t->name + " lies under no root of this file");
             t->entry = *oid;
-            int64_t rowStatusCol = -1, deleteCol = -1;
+            int64_t rowStatusCol = 0, deleteCol = 0;
             for (size_t i = 3; i < tok.size(); ++i) {
                 const std::string& a = tok[i];
                 size_t eq = a.find('=');
@@ -312,7 +312,7 @@ bool MibSchema::LoadFile(const std::string& path, std::string& error) {
                 } else if (key == "delete") {
                     size_t colon = val.find(':');
                     if (colon == std::string::npos || !ParseInt(val.substr(0, colon), deleteCol) ||
-                        !ParseInt(val.substr(colon + 1), t->deleteValue))
+                        deleteCol < 1 || !ParseInt(val.substr(colon + 1), t->deleteValue))
                         return fail("bad delete \"" + val + "\" (expected COLUMN:VALUE)");
                 } else {
                     return fail("unknown table attribute \"" + a + "\"");
@@ -321,9 +321,9 @@ bool MibSchema::LoadFile(const std::string& path, std::string& error) {
             if (t->index.empty())
                 return fail("table " + t->name + " needs index=");
             // Columns follow; the row-status and delete columns are resolved
-            // when the table is complete (at the next table or end of file).
-            t->rowStatusPos = static_cast<int>(-1 - rowStatusCol); // encoded until resolved
-            t->deletePos = static_cast<int>(-1 - deleteCol);
+            // once every file is read.
+            t->rowStatusColumn = static_cast<uint32_t>(std::min<int64_t>(rowStatusCol, UINT32_MAX));
+            t->deleteColumn = static_cast<uint32_t>(std::min<int64_t>(deleteCol, UINT32_MAX));
             table = t.get();
             tables_.push_back(std::move(t));
             continue;
@@ -429,8 +429,8 @@ bool MibSchema::Finish(std::string& error) {
             error = where + "table " + t->name + " has no columns";
             return false;
         }
-        if (t->rowStatusPos < -1) {
-            uint32_t col = static_cast<uint32_t>(-1 - t->rowStatusPos);
+        if (t->rowStatusColumn) {
+            uint32_t col = t->rowStatusColumn;
             const ObjectDef* c = t->ColumnByNumber(col);
             if (!c || c->type != ValueType::Integer || !c->writable()) {
                 error = where + "rowstatus column " + std::to_string(col) + " is no writable integer column";
@@ -438,8 +438,8 @@ bool MibSchema::Finish(std::string& error) {
             }
             t->rowStatusPos = c->position;
         }
-        if (t->deletePos < -1) {
-            uint32_t col = static_cast<uint32_t>(-1 - t->deletePos);
+        if (t->deleteColumn) {
+            uint32_t col = t->deleteColumn;
             const ObjectDef* c = t->ColumnByNumber(col);
             if (!c || c->type != ValueType::Integer || !c->writable()) {
                 error = where + "delete column " + std::to_string(col) + " is no writable integer column";

@@ -55,6 +55,8 @@ struct TableDef {
     bool implicitCreate = false;     // a set on a missing row creates it (static filtering tables)
     int deletePos = -1;              // setting this column to `deleteValue` removes the row
     int64_t deleteValue = 0;
+    uint32_t rowStatusColumn = 0; // as declared; resolved to positions by MibSchema::Finish
+    uint32_t deleteColumn = 0;
     std::string file;
     int line = 0;
 
