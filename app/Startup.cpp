@@ -320,14 +320,16 @@ void ApplyCommandLine(const QStringList& parameters, const QString& deviceFileDi
             d.device.address = address;
             target.addressText = address;
             t.address = address;
-            qCDebug(lcStartup).noquote() << "parameter" << position << ": device address" << address;
+            qCDebug(lcStartup).noquote().nospace()
+                << "parameter " << position << ": device address " << address;
             continue;
         }
 
         // Re-read for every parameter, so the file wins over earlier switches.
         const QString path = DeviceFilePath(deviceFileDirectory, target.addressText);
         if (!path.isEmpty() && QFileInfo(path).isFile()) {
-            qCDebug(lcStartup).noquote() << "parameter" << position << ": reading device file" << path;
+            qCDebug(lcStartup).noquote().nospace()
+                << "parameter " << position << ": reading device file " << path;
             ReadDeviceFile(path, d, t);
         }
 
@@ -339,7 +341,8 @@ void ApplyCommandLine(const QStringList& parameters, const QString& deviceFileDi
             if (at < 0)
                 continue;
             applySwitch(row, parameter.mid(at + 2), position, d, t);
-            qCDebug(lcStartup).noquote() << "parameter" << position << ": switch" << row.text << "applied";
+            qCDebug(lcStartup).noquote().nospace()
+                << "parameter " << position << ": switch " << row.text << " applied";
             break;
         }
     }
