@@ -1,4 +1,6 @@
 #pragma once
+#include "snmp/SnmpStack.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -43,3 +45,15 @@ NxSessionDefaults& SessionDefaults();
 // the built-in values and starts the event pump. Throws NxException (-506,
 // -507, -508) when it cannot finish. Calling it again is a no-op.
 void CreateGlobalSession(const QString& bootCounterDirectory);
+
+// The local SNMPv3 engine ID (the 21 characters as octets) and the name of the
+// file that keeps its boots.
+inline constexpr char kLocalEngineId[] = "NxSNMP_PP_Application";
+
+// The target a request sends to, from its own copies of the settings. The
+// address text (IPv4 address or DNS name) is resolved here on every call;
+// one that is not valid or does not resolve throws NxException -509
+// "Invalid IP Address or DNS name!". Version 3 makes a user-based target,
+// every other version a community target.
+NxTarget BuildTarget(const NxSNMPDevice& device, const NxSNMPScope& scope, const NxSNMPSecurity& security,
+                     int32_t timeout, int32_t retries);

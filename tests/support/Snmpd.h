@@ -1,0 +1,42 @@
+#pragma once
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdint>
+
+// Debian's stock snmpd on a free loopback UDP port with a private
+// configuration and persistent directory, for interoperability tests.
+// Communities: read "fennel", write "harbour". v3 users (all read-write):
+//   md5user  MD5 "md5authpass"                       (authNoPriv)
+//   shauser  SHA "shaauthpass"                       (authNoPriv)
+//   desuser  MD5 "desauthpass", DES "desprivpass"    (authPriv)
+//   aesuser  SHA "aesauthpass", AES "aesprivpass"    (authPriv)
+// sysContact.0 and sysLocation.0 are writable.
+class Snmpd {
+public:
+    static constexpr char kPath[] = "/usr/sbin/snmpd";
+    static bool Available();
+
+    // Starts the agent and waits (bounded) until it answers a v1 get.
+    Snmpd();
+    ~Snmpd();
+    Snmpd(const Snmpd&) = delete;
+    Snmpd& operator=(const Snmpd&) = delete;
+
+    bool Ok() const { return m_ok; }
+    QString Error() const { return m_error; }
+    uint16_t Port() const { return m_port; }
+    // The agent's own log (for failure messages).
+    QString Log() const;
+    void Stop();
+
+private:
+    bool StartOn(uint16_t port);
+    bool WaitUntilAnswering(int timeoutMs);
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    uint16_t m_port = 0;
+    bool m_ok = false;
+    QString m_error;
+};
