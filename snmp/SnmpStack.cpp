@@ -20,14 +20,16 @@
 #include <unordered_map>
 
 // net-snmp last: its headers define macros that Qt's do not expect.
+#include <net-snmp/net-snmp-config.h>
+// (this order: the configuration first, then the library)
+#include <net-snmp/net-snmp-includes.h>
+
 #include <net-snmp/library/keytools.h>
 #include <net-snmp/library/lcd_time.h>
 #include <net-snmp/library/scapi.h>
 #include <net-snmp/library/snmpusm.h>
 #include <net-snmp/library/snmpv3.h>
 #include <net-snmp/library/transform_oids.h>
-#include <net-snmp/net-snmp-config.h>
-#include <net-snmp/net-snmp-includes.h>
 
 #ifdef _WIN32
 #include <winsock2.h>
@@ -536,6 +538,15 @@ SnmpStack::Impl::Session* SnmpStack::Impl::FindOrOpen(const NxTarget& t, int& fa
     return &pos->second;
 }
 
+namespace {
+void DropUser(usmUser* u) {
+    usm_remove_user(u); // returns the list's head, not the user
+    u->next = nullptr;
+    u->prev = nullptr;
+    usm_free_user(u);
+}
+} // namespace
+
 void SnmpStack::Impl::RegisterUser(netsnmp_session* ss, const NxTarget& t) {
     // The stack keeps USM users process-wide by (engine, name) and keeps the
     // first keys it saw. Register this target's user afresh on every send, so
@@ -545,14 +556,14 @@ void SnmpStack::Impl::RegisterUser(netsnmp_session* ss, const NxTarget& t) {
         return;
     if (ss->securityEngineIDLen) {
         if (usmUser* u = usm_get_user(ss->securityEngineID, ss->securityEngineIDLen, name.constData()))
-            usm_free_user(usm_remove_user(u));
+            DropUser(u);
     } else {
         // Engine not yet discovered: the send discovers it and registers the
         // user then; drop any earlier user of that name so it cannot be reused.
         for (usmUser* u = usm_get_userList(); u;) {
             usmUser* next = u->next;
             if (u->name && name == u->name)
-                usm_free_user(usm_remove_user(u));
+                DropUser(u);
             u = next;
         }
     }
@@ -715,45 +726,53 @@ int SnmpStack::Impl::OnStackEvent(int op, netsnmp_session* ss, netsnmp_pdu* pdu,
     if (it == contexts.end() || it->second.finished)
         return 1; // cancelled or already ended (late answer)
     Context& c = it->second;
+    qCDebug(lcSnmp) << "request" << id << "stack event" << op << "pdu" << (pdu ? pdu->command : 0)
+                    << "report type"
+                    << (pdu && pdu->command == SNMP_MSG_REPORT ? snmpv3_get_report_type(pdu) : 0)
+                    << "session error" << (ss ? ss->s_snmp_errno : 0);
     StackReply r;
     r.agentAddress = c.address;
     r.agentPort = c.port;
-    switch (op) {
-    case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
-        if (!pdu)
+    const bool report = pdu && pdu->command == SNMP_MSG_REPORT;
+    if (report && (op == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE || op == NETSNMP_CALLBACK_OP_SEC_ERROR)) {
+        // SNMPv3 reports (the stack hands them over as security errors):
+        // the counter they carry names the problem.
+        const int type = snmpv3_get_report_type(pdu);
+        int raw = pdu->variables
+                      ? RawFromReportOid(FromStackOid(pdu->variables->name, pdu->variables->name_length))
+                      : 0;
+        if (!raw)
+            raw = RawFromStackCode(type);
+        if (type == SNMPERR_NOT_IN_TIME_WINDOW) {
+            // The stack re-sends with the agent's time; keep waiting (the
+            // deadline ends it if the agent keeps saying so).
+            c.lastReportRaw = raw;
             return 1;
-        if (pdu->command == SNMP_MSG_REPORT) {
-            const int type = snmpv3_get_report_type(pdu);
-            int raw = pdu->variables
-                          ? RawFromReportOid(FromStackOid(pdu->variables->name, pdu->variables->name_length))
-                          : 0;
-            if (!raw)
-                raw = RawFromStackCode(type);
-            if (type == SNMPERR_NOT_IN_TIME_WINDOW) {
-                // The stack re-sends with the agent's time; keep waiting.
-                c.lastReportRaw = raw;
+        }
+        r.raw = raw;
+    } else {
+        switch (op) {
+        case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
+            if (!pdu)
                 return 1;
-            }
-            r.raw = raw;
-        } else {
             r.raw = RawFromErrorStatus(pdu->errstat);
             r.errorIndex = int(pdu->errindex);
             for (netsnmp_variable_list* v = pdu->variables; v; v = v->next_variable)
                 r.varbinds.push_back({FromStackOid(v->name, v->name_length), DecodeValue(v)});
             SourceOf(pdu, r.agentAddress, r.agentPort);
+            break;
+        case NETSNMP_CALLBACK_OP_TIMED_OUT:
+            r.raw = c.lastReportRaw ? c.lastReportRaw : RawResult::Timeout;
+            break;
+        case NETSNMP_CALLBACK_OP_SEND_FAILED:
+            r.raw = RawFromStackCode(ss && ss->s_snmp_errno ? ss->s_snmp_errno : SNMPERR_BAD_SENDTO);
+            break;
+        case NETSNMP_CALLBACK_OP_SEC_ERROR:
+            r.raw = ss && ss->s_snmp_errno ? RawFromStackCode(ss->s_snmp_errno) : RawResult::UsmError;
+            break;
+        default:
+            return 1; // resends and connection events are not results
         }
-        break;
-    case NETSNMP_CALLBACK_OP_TIMED_OUT:
-        r.raw = c.lastReportRaw ? c.lastReportRaw : RawResult::Timeout;
-        break;
-    case NETSNMP_CALLBACK_OP_SEND_FAILED:
-        r.raw = RawFromStackCode(ss && ss->s_snmp_errno ? ss->s_snmp_errno : SNMPERR_BAD_SENDTO);
-        break;
-    case NETSNMP_CALLBACK_OP_SEC_ERROR:
-        r.raw = ss && ss->s_snmp_errno ? RawFromStackCode(ss->s_snmp_errno) : RawResult::UsmError;
-        break;
-    default:
-        return 1; // resends and connection events are not results
     }
     Finish(id, std::move(r));
     return 1;
