@@ -7,9 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -25,6 +23,7 @@
 #include <net-snmp/net-snmp-includes.h>
 
 #include <net-snmp/library/keytools.h>
+#include <net-snmp/library/large_fd_set.h>
 #include <net-snmp/library/lcd_time.h>
 #include <net-snmp/library/scapi.h>
 #include <net-snmp/library/snmpusm.h>
@@ -37,7 +36,6 @@
 #else
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sys/select.h>
 #include <sys/socket.h>
 #endif
 
@@ -370,6 +368,20 @@ bool AddVarBind(netsnmp_pdu* pdu, const VarBind& vb, bool withValue) {
     }
 }
 
+// Reads one waiting datagram of the session through the stack; false when
+// nothing is waiting. (The stack's large descriptor sets: no FD_SETSIZE limit.)
+bool ReadOne(void* handle, qintptr socket) {
+    netsnmp_large_fd_set set;
+    netsnmp_large_fd_set_init(&set, int(socket) + 1);
+    NETSNMP_LARGE_FD_SET(socket, &set);
+    timeval zero{0, 0};
+    const bool readable = netsnmp_large_fd_set_select(int(socket) + 1, &set, nullptr, nullptr, &zero) > 0;
+    if (readable)
+        snmp_sess_read2(handle, &set);
+    netsnmp_large_fd_set_cleanup(&set);
+    return readable;
+}
+
 // The reply's source (transport data starts with the peer's socket address).
 bool SourceOf(const netsnmp_pdu* pdu, QString& address, int& port) {
     if (!pdu->transport_data || pdu->transport_data_length < int(sizeof(sockaddr_in)))
@@ -695,11 +707,12 @@ int SnmpStack::Impl::NextDueMs() const {
     int best = -1;
     for (const auto& [key, s] : sessions) {
         int numfds = 0;
-        fd_set fds;
-        FD_ZERO(&fds);
+        netsnmp_large_fd_set fds;
+        netsnmp_large_fd_set_init(&fds, FD_SETSIZE);
         timeval tv{3600, 0};
         int block = 1;
-        snmp_sess_select_info_flags(s.handle, &numfds, &fds, &tv, &block, NETSNMP_SELECT_NOALARMS);
+        snmp_sess_select_info2_flags(s.handle, &numfds, &fds, &tv, &block, NETSNMP_SELECT_NOALARMS);
+        netsnmp_large_fd_set_cleanup(&fds);
         if (!block) {
             const int ms = int(tv.tv_sec * 1000 + (tv.tv_usec + 999) / 1000);
             if (best < 0 || ms < best)
@@ -1002,19 +1015,10 @@ int SnmpStack::ReadSocket(qintptr socket) {
     for (const auto& [key, s] : d->sessions)
         if (s.socket == socket)
             handle = s.handle;
-    if (handle) {
-        for (int i = 0; i < kMaxReadsPerWake; ++i) {
-            fd_set fds;
-            FD_ZERO(&fds);
-            FD_SET(socket, &fds);
-            timeval zero{0, 0};
-            if (select(int(socket) + 1, &fds, nullptr, nullptr, &zero) <= 0)
-                break;
-            snmp_sess_read(handle, &fds);
-            // A handler cannot run in between (replies are queued), so the
-            // session is still there.
-        }
-    }
+    // Replies are only queued while reading, so the session stays valid.
+    for (int i = 0; handle && i < kMaxReadsPerWake; ++i)
+        if (!ReadOne(handle, socket))
+            break;
     d->Drain();
     return g_impl ? g_impl->NextDueMs() : -1;
 }
@@ -1024,12 +1028,9 @@ int SnmpStack::ProcessPending() {
     for (const auto& [key, s] : d->sessions)
         handles.emplace_back(s.handle, s.socket);
     for (const auto& [handle, socket] : handles) {
-        fd_set fds;
-        FD_ZERO(&fds);
-        FD_SET(socket, &fds);
-        timeval zero{0, 0};
-        if (select(int(socket) + 1, &fds, nullptr, nullptr, &zero) > 0)
-            snmp_sess_read(handle, &fds);
+        for (int i = 0; i < kMaxReadsPerWake; ++i)
+            if (!ReadOne(handle, socket))
+                break;
         snmp_sess_timeout(handle);
     }
     d->CheckDeadlines();
