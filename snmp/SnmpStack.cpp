@@ -639,11 +639,17 @@ void SnmpStack::Impl::Finish(int id, StackReply reply) {
     if (reply.raw != 0)
         qCDebug(lcSnmp) << "request" << id << "to" << it->second.address << "/" << it->second.port
                         << "ended with" << reply.raw << NormaliseResult(reply.raw).text;
-    if (reply.raw == RawResult::UsmUnknownEngineId) {
-        // The agent's engine changed under us: re-discover on the next send.
-        for (auto& [key, s] : sessions)
-            if (s.handle == it->second.session)
+    if (reply.raw == RawResult::UsmUnknownEngineId || reply.raw == RawResult::Timeout) {
+        // A v3 agent that no longer answers may have come back as another
+        // engine (its reports then fail our checks and look like silence):
+        // discover it again on the next send.
+        for (auto& [key, s] : sessions) {
+            if (s.handle != it->second.session)
+                continue;
+            const netsnmp_session* ss = snmp_sess_session(s.handle);
+            if (ss && ss->version == SNMP_VERSION_3 && ss->securityEngineIDLen > 0)
                 s.stale = true;
+        }
     }
     ready.emplace_back(id, std::move(reply));
 }

@@ -336,6 +336,20 @@ TEST_F(SessionSnmpdTest, LocalEngineAndBootCounter) {
     EXPECT_EQ(SessionDefaults().timeout, 100);
 }
 
+TEST_F(SessionSnmpdTest, RestartedAgentIsDiscoveredAgain) {
+    // snmpd comes back with a new engine ID; the stack drops its reports for
+    // the old one, so one request times out, and the next one works.
+    SnmpStack& stack = *SnmpStack::Instance();
+    const NxTarget target = User(kUsers[0]);
+    ASSERT_EQ(stack.SendSync(target, PduKind::Get, {{kSysDescr, {}}}).raw, 0);
+    ASSERT_TRUE(agent->Restart(false)) << agent->Error().toStdString();
+    const int first = stack.SendSync(target, PduKind::Get, {{kSysDescr, {}}}).raw;
+    EXPECT_TRUE(first == 0 || first == -5) << first;
+    EXPECT_EQ(stack.SendSync(target, PduKind::Get, {{kSysDescr, {}}}).raw, 0);
+    // Community targets are not affected.
+    EXPECT_EQ(stack.SendSync(Community(1), PduKind::Get, {{kSysDescr, {}}}).raw, 0);
+}
+
 // Not a check of speed: prints how long a long chain of round trips takes.
 TEST_F(SessionSnmpdTest, ManyGetNextRoundTrips) {
     SnmpStack& stack = *SnmpStack::Instance();

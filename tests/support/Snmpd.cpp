@@ -134,6 +134,14 @@ void Snmpd::Stop() {
     }
 }
 
+bool Snmpd::Restart(bool keepState) {
+    Stop();
+    if (!keepState)
+        QDir(m_dir.filePath(QStringLiteral("persist"))).removeRecursively();
+    m_ok = StartOn(m_port) && WaitUntilAnswering(10000);
+    return m_ok;
+}
+
 QString Snmpd::Log() const {
     QString text;
     for (const char* name : {"snmpd.log", "snmpd.out"}) {

@@ -29,6 +29,10 @@ public:
     // The agent's own log (for failure messages).
     QString Log() const;
     void Stop();
+    // Stops and starts again on the same port. With `keepState` the agent
+    // keeps its engine ID and counts one more boot (a rebooted switch);
+    // without, it comes back as a new engine.
+    bool Restart(bool keepState);
 
 private:
     bool StartOn(uint16_t port);
