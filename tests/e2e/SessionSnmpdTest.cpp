@@ -60,6 +60,8 @@ const UserCase kUsers[] = {
     {"SHA", "shauser", 2, 3, "shaauthpass", 1, ""},
     {"MD5+DES", "desuser", 3, 2, "desauthpass", 2, "desprivpass"},
     {"SHA+AES", "aesuser", 3, 3, "aesauthpass", 4, "aesprivpass"},
+    {"SHA+AES-192", "aes192user", 3, 3, "aes192authpass", 5, "aes192privpass"},
+    {"SHA-256+AES-256", "aes256user", 3, 5, "aes256authpass", 6, "aes256privpass"},
 };
 
 class SessionSnmpdTest : public ::testing::Test {

@@ -19,10 +19,14 @@ createUser md5user MD5 md5authpass
 createUser shauser SHA shaauthpass
 createUser desuser MD5 desauthpass DES desprivpass
 createUser aesuser SHA aesauthpass AES aesprivpass
+createUser aes192user SHA aes192authpass AES192 aes192privpass
+createUser aes256user SHA-256 aes256authpass AES256 aes256privpass
 rwuser md5user auth
 rwuser shauser auth
 rwuser desuser priv
 rwuser aesuser priv
+rwuser aes192user priv
+rwuser aes256user priv
 )";
 
 // A v1 get of sysDescr.0 with the community "fennel", request id 1.

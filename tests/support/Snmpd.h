@@ -11,6 +11,8 @@
 //   shauser  SHA "shaauthpass"                       (authNoPriv)
 //   desuser  MD5 "desauthpass", DES "desprivpass"    (authPriv)
 //   aesuser  SHA "aesauthpass", AES "aesprivpass"    (authPriv)
+//   aes192user SHA "aes192authpass", AES-192 "aes192privpass"     (authPriv)
+//   aes256user SHA-256 "aes256authpass", AES-256 "aes256privpass" (authPriv)
 // sysContact.0 and sysLocation.0 are writable.
 class Snmpd {
 public:
