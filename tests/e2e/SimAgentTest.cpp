@@ -528,6 +528,26 @@ TEST_F(SimAgentTest, TestSubtreeTables) {
     EXPECT_EQ(ValueOf(after.out, kTestInteger), "INTEGER: -100");
 }
 
+TEST_F(SimAgentTest, BulkWalkSeesWhatWalkSees) {
+    auto sim = Start();
+    ASSERT_TRUE(sim->Ok());
+    for (const QString root :
+         {QString("1.3.6.1.2.1.2"), QString("1.3.6.1.2.1.17.7.1.4"), QString("1.3.6.1.4.1.32473.999")}) {
+        ToolResult walk = Tool("snmpwalk", V2(*sim) + QStringList{root});
+        ToolResult bulk = Tool("snmpbulkwalk", V2(*sim) + QStringList{root});
+        ASSERT_EQ(bulk.exitCode, 0) << bulk.all().toStdString();
+        // Counters move between the two walks; compare the names.
+        auto names = [](const QString& out) {
+            QStringList n;
+            for (const QString& line : out.split('\n'))
+                n << line.section(' ', 0, 0);
+            return n;
+        };
+        EXPECT_EQ(names(bulk.out), names(walk.out)) << root.toStdString();
+        EXPECT_GT(walk.out.count('\n'), 10) << root.toStdString();
+    }
+}
+
 TEST_F(SimAgentTest, WalksTenThousandForwardingEntries) {
     auto sim = Start(WithArgs({"--fdb-rows", "10000"}));
     ASSERT_TRUE(sim->Ok());
