@@ -531,7 +531,7 @@ TEST_F(SimAgentTest, TestSubtreeTables) {
 TEST_F(SimAgentTest, BulkWalkSeesWhatWalkSees) {
     auto sim = Start();
     ASSERT_TRUE(sim->Ok());
-    for (const QString root :
+    for (const QString& root :
          {QString("1.3.6.1.2.1.2"), QString("1.3.6.1.2.1.17.7.1.4"), QString("1.3.6.1.4.1.32473.999")}) {
         ToolResult walk = Tool("snmpwalk", V2(*sim) + QStringList{root});
         ToolResult bulk = Tool("snmpbulkwalk", V2(*sim) + QStringList{root});
