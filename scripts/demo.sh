@@ -51,7 +51,9 @@ REG
 export HALVIK_REGISTRY="$work/registry.ini"
 
 cd "$work"
-run=("$build/qrx5112" /I127.0.0.1)
+# As the host does: the address, then the communities. A parameter after the
+# address makes the program read the device file, so the port comes from it.
+run=("$build/qrx5112" /I127.0.0.1 /Rfennel /Wharbour)
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "No display found: running under a virtual X server (xvfb-run); nothing will be visible." >&2
     run=(xvfb-run -a "${run[@]}")
