@@ -106,6 +106,22 @@ Oid FromVarName(const netsnmp_variable_list* var) {
     return Oid(var->name, var->name + var->name_length);
 }
 
+void SetEnv(const char* name, const std::string& value) {
+#ifdef _WIN32
+    _putenv_s(name, value.c_str());
+#else
+    setenv(name, value.c_str(), 1);
+#endif
+}
+
+void UnsetEnv(const char* name) {
+#ifdef _WIN32
+    _putenv_s(name, "");
+#else
+    unsetenv(name);
+#endif
+}
+
 struct PendingSet {
     std::unique_ptr<SetTransaction> txn;
     std::vector<netsnmp_request_info*> requests;
@@ -174,11 +190,11 @@ bool SimAgent::Start(const Settings& s, std::string& error) {
     }
     // Nothing of the host's SNMP set-up may leak in: no MIB files, no system
     // or user configuration, persistent state only in our own directory.
-    setenv("MIBS", "", 1);
-    setenv("MIBDIRS", (fs::path(s.stateDir) / "conf").c_str(), 1);
-    unsetenv("SNMPCONFPATH");
-    unsetenv("SNMP_PERSISTENT_FILE");
-    unsetenv("SNMP_PERSISTENT_DIR");
+    SetEnv("MIBS", "");
+    SetEnv("MIBDIRS", (fs::path(s.stateDir) / "conf").string());
+    UnsetEnv("SNMPCONFPATH");
+    UnsetEnv("SNMP_PERSISTENT_FILE");
+    UnsetEnv("SNMP_PERSISTENT_DIR");
 
     snmp_disable_log();
     netsnmp_register_loghandler(NETSNMP_LOGHANDLER_STDERR, LOG_WARNING);
@@ -189,7 +205,7 @@ bool SimAgent::Start(const Settings& s, std::string& error) {
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_LOAD_HOST_FILES, 1);
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, s.stateDir.c_str());
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_CONFIGURATION_DIR,
-                          (fs::path(s.stateDir) / "conf").c_str());
+                          (fs::path(s.stateDir) / "conf").string().c_str());
     netsnmp_ds_set_string(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_PORTS, s.listen.c_str());
 
     // SMUX would listen on TCP 0.0.0.0:199 when run as root.

@@ -1,9 +1,15 @@
 #include "SimOptions.h"
 
-#include <arpa/inet.h>
 #include <charconv>
 #include <cstring>
+
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
+#include <arpa/inet.h>
 #include <netinet/in.h>
+#endif
 
 namespace qrxsim {
 

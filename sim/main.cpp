@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,21 @@ volatile std::sig_atomic_t gStop = 0;
 
 void OnSignal(int) {
     gStop = 1;
+}
+
+// A fresh directory under the system's temporary directory.
+std::string MakePrivateDir() {
+    namespace fs = std::filesystem;
+    std::random_device rd;
+    std::error_code ec;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        fs::path dir = fs::temp_directory_path(ec) / ("qrx5112-sim-" + std::to_string(rd()));
+        if (!ec && fs::create_directory(dir, ec) && !ec) {
+            fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
+            return dir.string();
+        }
+    }
+    return std::string();
 }
 
 int Fail(const std::string& message, int code = 2) {
@@ -68,10 +84,9 @@ int main(int argc, char** argv) {
     // goes away with the process.
     std::string tempState;
     if (opt.stateDir.empty()) {
-        std::string templ = (fs::temp_directory_path() / "qrx5112-sim-XXXXXX").string();
-        if (!mkdtemp(templ.data()))
+        tempState = MakePrivateDir();
+        if (tempState.empty())
             return Fail("cannot create a private state directory");
-        tempState = templ;
         opt.stateDir = tempState;
     }
 
@@ -81,7 +96,9 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
+#endif
 
     int rc = 0;
     if (!agent.Start({opt.listen, opt.stateDir, access}, error)) {

@@ -647,8 +647,10 @@ TEST_F(SimAgentTest, HostilePacketsDoNotStopIt) {
         QByteArray junk(int(rng->bounded(1, 200)), '\0');
         for (auto& c : junk)
             c = char(rng->bounded(256));
-        if (i % 2)
+        if (i % 3 == 1)
             junk[0] = char(0x30); // looks like a sequence
+        else if (i % 3 == 2)
+            junk.prepend(QByteArray::fromHex("308190020103")); // looks like a version 3 message
         packets << junk;
     }
     for (const QByteArray& p : packets)
