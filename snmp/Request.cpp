@@ -1,0 +1,570 @@
+#include "snmp/Request.h"
+
+#include "snmp/Log.h"
+#include "snmp/StackResults.h"
+#include "snmp/Syntax.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+
+// How long destruction waits for replies still on their way.
+constexpr int kCloseWaitMs = 6000;
+// The agent's error status for "no such name" (SNMPv1).
+constexpr int kNoSuchName = 2;
+
+WireValue ToWire(const SnmpValue& v) {
+    WireValue w;
+    w.type = v.type;
+    w.integer = v.integer;
+    w.unsignedValue = v.unsignedValue;
+    w.octets = v.octets;
+    w.oid = v.oid;
+    return w;
+}
+
+SnmpValue FromWire(const WireValue& w) {
+    SnmpValue v;
+    v.type = w.type;
+    v.integer = w.integer;
+    v.unsignedValue = w.unsignedValue;
+    v.octets = w.octets;
+    v.oid = w.oid;
+    return v;
+}
+
+Oid Joined(const Oid& a, const Oid& b) {
+    Oid r;
+    r.reserve(a.size() + b.size());
+    r.insert(r.end(), a.begin(), a.end());
+    r.insert(r.end(), b.begin(), b.end());
+    return r;
+}
+
+// Under the column: the column's OID, ".", and at least one more sub-identifier.
+bool UnderColumn(const Oid& column, const Oid& oid) {
+    return oid.size() > column.size() && OidStartsWith(oid, column);
+}
+
+NxSNMPError OkRecord(const StackReply& reply, bool endOfWalk) {
+    NxSNMPError e;
+    e.code = 0;
+    e.text = LibraryMessage(LibOk);
+    e.agentAddress = reply.agentAddress;
+    e.agentPort = reply.agentPort;
+    e.endOfWalk = endOfWalk;
+    return e;
+}
+
+NxSNMPError RawRecord(int raw, const StackReply* reply = nullptr) {
+    const NormalisedResult n = NormaliseResult(raw);
+    NxSNMPError e;
+    e.code = n.code;
+    e.text = n.text;
+    if (reply) {
+        e.errorIndex = reply->errorIndex;
+        e.agentAddress = reply->agentAddress;
+        e.agentPort = reply->agentPort;
+    }
+    e.endOfWalk = true;
+    return e;
+}
+
+NxSNMPError LibraryRecord(int entry) {
+    NxSNMPError e;
+    e.code = -(500 + entry);
+    e.text = LibraryMessage(entry);
+    e.endOfWalk = true;
+    return e;
+}
+
+} // namespace
+
+NxSNMPRequest::NxSNMPRequest() : m_self(std::make_shared<NxSNMPRequest*>(this)) {
+    const NxSessionDefaults& d = SessionDefaults();
+    TimeOut = d.timeout;
+    Device = d.device;
+    Scope = d.scope;
+    Security = d.security;
+}
+
+NxSNMPRequest::~NxSNMPRequest() {
+    Active = false;
+    m_destroying = true;
+    if (Outstanding > 0 && QCoreApplication::instance()) {
+        // Let the replies on their way arrive (they are dropped), so that the
+        // agent's answers do not outlive us; but never wait for long.
+        QEventLoop loop;
+        m_closeWait = &loop;
+        QTimer::singleShot(kCloseWaitMs, &loop, &QEventLoop::quit);
+        if (Outstanding > 0)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        m_closeWait = nullptr;
+    }
+    if (SnmpStack* stack = SnmpStack::Instance())
+        for (int id : m_pending)
+            stack->Cancel(id);
+    m_pending.clear();
+    m_self.reset();
+}
+
+// ---- overridable steps ----
+
+QString NxSNMPRequest::SubstituteVariables(const QString& expression, bool quoteTexts, QChar marker) {
+    QString out;
+    out.reserve(expression.size());
+    for (qsizetype p = 0; p < expression.size();) {
+        if (expression[p] == marker && p + 1 < expression.size() && expression[p + 1].isDigit()) {
+            qsizetype q = p + 1;
+            while (q < expression.size() && expression[q].isDigit())
+                ++q;
+            bool ok = false;
+            const int i = expression.mid(p + 1, q - p - 1).toInt(&ok);
+            if (ok && i < VarList.Count()) {
+                const QString& v = VarList.Item(i).Value;
+                out += quoteTexts ? QLatin1Char('"') + v + QLatin1Char('"') : v;
+                p = q;
+                continue;
+            }
+        }
+        out += expression[p++];
+    }
+    return out;
+}
+
+std::span<const uint32_t> NxSNMPRequest::DecodeIndex(int i, std::span<const uint32_t> instanceRest) {
+    return VarList.DecodeIndex(i, instanceRest);
+}
+
+Oid NxSNMPRequest::EncodeIndex(int i) {
+    return VarList.EncodeIndex(i);
+}
+
+void NxSNMPRequest::DecodeValue(int i, const VarBind& varbind) {
+    NxSNMPVarItem& item = VarList.Item(i);
+    if (!IsItemSyntax(item.Syntax))
+        ThrowLibraryError(LibBadSyntax);
+    item.Value = ValueToText(item.Syntax, ToWire(varbind.value), item.Options);
+}
+
+void NxSNMPRequest::EncodeValue(int i, VarBind& varbind) {
+    const NxSNMPVarItem& item = VarList.Item(i);
+    varbind.value = FromWire(TextToValue(item.Syntax, item.Value, item.Options));
+}
+
+void NxSNMPRequest::ComputeValue(int, bool) {}
+
+bool NxSNMPRequest::EvaluateFilter(const QString&) {
+    return true;
+}
+
+bool NxSNMPRequest::IsEndOfColumn(const Oid& columnOid, const Oid& lastInstanceOid, const Oid& returnedOid) {
+    if (VarList.Kind == SVT_SV || VarList.Kind == MVT_SV)
+        return false;
+    return !(UnderColumn(columnOid, returnedOid) && returnedOid != lastInstanceOid);
+}
+
+// ---- building PDUs ----
+
+QString NxSNMPRequest::baseText(int i) const {
+    const QString oid = VarList.Item(i).Oid.trimmed();
+    if (VarList.InstanceSuffix.isEmpty())
+        return oid;
+    return oid + QLatin1Char('.') + VarList.InstanceSuffix;
+}
+
+std::optional<Oid> NxSNMPRequest::baseOid(int i) const {
+    return OidFromText(baseText(i));
+}
+
+std::optional<NxSNMPRequest::Pdu> NxSNMPRequest::PrepareRead(bool first) {
+    const uint8_t kind = VarList.Kind;
+    if (kind != SVT_SV && kind != MVT_SV && !VarList.IsTable()) {
+        report(LibraryRecord(LibBadItemType));
+        return std::nullopt;
+    }
+    if (!first && !VarList.IsTable())
+        ThrowLibraryError(LibGetNextSingleValue);
+    Pdu sent;
+    sent.kind = VarList.IsTable() ? PduKind::GetNext : PduKind::Get;
+    sent.first = first;
+    for (int i = 0; i < VarList.Count(); ++i) {
+        if (!VarList.IsRequested(i))
+            continue;
+        std::optional<Oid> base = baseOid(i);
+        if (!base || base->empty()) {
+            qCWarning(lcSnmp) << "item" << i << "has no valid object identifier:" << VarList.Item(i).Oid;
+            report(RawRecord(RawResult::InvalidOid));
+            return std::nullopt;
+        }
+        Oid oid;
+        if (first) {
+            VarList.Item(i).InstanceOid.clear();
+            oid = kind == SVT_SV ? Joined(*base, Oid{0}) : *base;
+        } else {
+            // A column never asked before starts at its beginning.
+            std::optional<Oid> last = OidFromText(VarList.Item(i).InstanceOid);
+            oid = last && !last->empty() ? std::move(*last) : *base;
+        }
+        sent.items.push_back(i);
+        sent.bases.push_back(std::move(*base));
+        sent.varbinds.push_back({std::move(oid), SnmpValue{}});
+    }
+    return sent;
+}
+
+NxSNMPRequest::Pdu NxSNMPRequest::PrepareSet(const QString& columns, const QStringList* valueSource) {
+    const uint8_t kind = VarList.Kind;
+    if (kind != SVT_SV && kind != MVT_SV && !VarList.IsTable())
+        ThrowLibraryError(LibBadItemType);
+    Pdu sent;
+    sent.kind = PduKind::Set;
+
+    // The marks and substituted values live only while the PDU is built.
+    struct Restore {
+        NxSNMPVarList& list;
+        NxSNMPVarList saved;
+        ~Restore() { list = std::move(saved); }
+    } restore{VarList, VarList};
+
+    const QString chosen = columns.trimmed();
+    std::set<int> listed;
+    for (const QString& part : chosen.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int i = part.trimmed().toInt(&ok);
+        if (ok)
+            listed.insert(i);
+    }
+    for (int i = 0; i < VarList.Count(); ++i) {
+        NxSNMPVarItem& item = VarList.Item(i);
+        const bool isListed = chosen.isEmpty() || listed.count(i);
+        if (!chosen.isEmpty()) {
+            if (isListed)
+                item.Flags &= ~AccInvalid;
+            else
+                item.Flags |= AccInvalid;
+        }
+        if (isListed && valueSource && i < valueSource->size())
+            item.Value = valueSource->at(i);
+    }
+    for (int i = 0; i < VarList.Count(); ++i)
+        ComputeValue(i, false);
+
+    Oid instance;
+    const bool table = VarList.IsTable();
+    if (table)
+        for (int i = 0; i < VarList.KeyCount && i < VarList.Count(); ++i) {
+            const Oid part = EncodeIndex(i);
+            instance.insert(instance.end(), part.begin(), part.end());
+        }
+    for (int i = 0; i < VarList.Count(); ++i) {
+        if (!VarList.IsWritten(i) || (table && i < VarList.KeyCount))
+            continue;
+        std::optional<Oid> base = baseOid(i);
+        if (!base || base->empty()) {
+            qCWarning(lcSnmp) << "item" << i << "has no valid object identifier:" << VarList.Item(i).Oid;
+            ThrowLibraryError(LibBadSyntax);
+        }
+        VarBind vb;
+        vb.oid = kind == SVT_SV ? Joined(*base, Oid{0}) : table ? Joined(*base, instance) : *base;
+        EncodeValue(i, vb);
+        sent.items.push_back(i);
+        sent.bases.push_back(std::move(*base));
+        sent.varbinds.push_back(std::move(vb));
+    }
+    return sent;
+}
+
+// ---- replies ----
+
+NxSNMPError NxSNMPRequest::record(const StackReply& reply) const {
+    return RawRecord(reply.raw, &reply);
+}
+
+NxSNMPRequest::ReadOutcome NxSNMPRequest::ReadReply(const Pdu& sent, const StackReply& reply,
+                                                    NxSNMPError& error, bool& more) {
+    more = false;
+    const bool table = VarList.IsTable();
+    const size_t n = sent.items.size();
+    const bool countOk = reply.varbinds.size() == n;
+
+    if (reply.raw == kNoSuchName && table && countOk) {
+        // An SNMPv1 agent answers get-next past the end of its MIB with
+        // noSuchName and the request's own varbinds: the walk is over.
+        const size_t k = size_t(reply.errorIndex - 1);
+        bool own = n > 0;
+        if (reply.errorIndex >= 1 && k < n)
+            own = reply.varbinds[k].oid == sent.varbinds[k].oid;
+        else
+            for (size_t j = 0; j < n; ++j)
+                own = own && reply.varbinds[j].oid == sent.varbinds[j].oid;
+        if (own) {
+            error = OkRecord(reply, true);
+            return ReadOutcome::EndOfWalk;
+        }
+    }
+    if (reply.raw != 0) {
+        error = record(reply);
+        return ReadOutcome::Error;
+    }
+    if (!countOk) {
+        qCDebug(lcSnmp) << "reply with" << reply.varbinds.size() << "varbinds to a request of" << n;
+        error = RawRecord(RawResult::InvalidPdu, &reply);
+        return ReadOutcome::Error;
+    }
+
+    // First decide which columns ended and find the row's instance; only then
+    // touch the list.
+    std::vector<char> ended(n, 0);
+    size_t endedCount = 0;
+    Oid rowInstance;
+    bool haveRow = false;
+    for (size_t k = 0; k < n; ++k) {
+        const Oid& base = sent.bases[k];
+        const Oid& returned = reply.varbinds[k].oid;
+        static const Oid kNone;
+        const Oid& last = sent.first ? kNone : sent.varbinds[k].oid;
+        const bool end = IsEndOfColumn(base, last, returned);
+        if (table && !last.empty() && UnderColumn(base, returned) && UnderColumn(base, last) &&
+            (returned < last || (returned == last && !reply.varbinds[k].value.IsException()))) {
+            // Inside the column but not past the last instance: following it
+            // would ask for the same rows again and again.
+            qCDebug(lcSnmp) << "get-next answer" << OidToText(returned) << "does not advance past"
+                            << OidToText(last);
+            error = LibraryRecord(LibWalkNotAdvancing);
+            error.errorIndex = int(k + 1);
+            error.agentAddress = reply.agentAddress;
+            error.agentPort = reply.agentPort;
+            return ReadOutcome::Error;
+        }
+        if (end) {
+            ended[k] = 1;
+            ++endedCount;
+        } else if (!haveRow && returned.size() > base.size()) {
+            rowInstance.assign(returned.begin() + std::ptrdiff_t(base.size()), returned.end());
+            haveRow = true;
+        }
+    }
+
+    const Oid& endedInstance = haveRow ? rowInstance : m_lastRowInstance;
+    for (size_t k = 0; k < n; ++k) {
+        const int i = sent.items[k];
+        NxSNMPVarItem& item = VarList.Item(i);
+        if (ended[k]) {
+            item.Value = NotDoneText();
+            item.InstanceOid =
+                OidToText(endedInstance.empty() ? sent.bases[k] : Joined(sent.bases[k], endedInstance));
+        } else {
+            DecodeValue(i, reply.varbinds[k]);
+            item.InstanceOid = OidToText(reply.varbinds[k].oid);
+        }
+    }
+
+    if (n > 0 && endedCount == n) {
+        error = OkRecord(reply, true);
+        return ReadOutcome::EndOfWalk;
+    }
+    if (table) {
+        decodeRowIndex(rowInstance);
+        m_lastRowInstance = rowInstance;
+    }
+    for (int i = 0; i < VarList.Count(); ++i)
+        ComputeValue(i, true);
+    more = table;
+    error = OkRecord(reply, !more);
+    return EvaluateFilter(FilterExpression) ? ReadOutcome::Row : ReadOutcome::Filtered;
+}
+
+void NxSNMPRequest::decodeRowIndex(std::span<const uint32_t> instance) {
+    for (int i = 0; i < VarList.KeyCount && i < VarList.Count(); ++i) {
+        if (instance.empty())
+            ThrowLibraryError(LibBadKeyCount);
+        if (!VarList.IsRequested(i)) {
+            const QString base = baseText(i);
+            const QString rest = OidToText(Oid(instance.begin(), instance.end()));
+            VarList.Item(i).InstanceOid = base.isEmpty() ? rest : base + QLatin1Char('.') + rest;
+        }
+        instance = DecodeIndex(i, instance);
+    }
+}
+
+bool NxSNMPRequest::SetReply(const Pdu& sent, const StackReply& reply, bool readBack, NxSNMPError& error) {
+    if (reply.raw != 0) {
+        error = record(reply);
+        return false;
+    }
+    if (readBack) {
+        if (reply.varbinds.size() != sent.items.size()) {
+            error = RawRecord(RawResult::InvalidPdu, &reply);
+            return false;
+        }
+        for (size_t k = 0; k < sent.items.size(); ++k) {
+            DecodeValue(sent.items[k], reply.varbinds[k]);
+            VarList.Item(sent.items[k]).InstanceOid = OidToText(reply.varbinds[k].oid);
+        }
+        for (int i = 0; i < VarList.Count(); ++i)
+            ComputeValue(i, true);
+    }
+    error = OkRecord(reply, true);
+    return true;
+}
+
+// ---- sending ----
+
+void NxSNMPRequest::report(NxSNMPError error) {
+    ++ErrorCount;
+    error.errorCount = ErrorCount;
+    error.endOfWalk = true;
+    qCDebug(lcSnmp) << "request error" << error.code << error.text;
+    if (ErrorHandler)
+        ErrorHandler(error);
+}
+
+bool NxSNMPRequest::targetFor(NxTarget& target) {
+    target = BuildTarget(Device, Scope, Security, TimeOut, Retries);
+    return SnmpStack::Instance() != nullptr;
+}
+
+int NxSNMPRequest::sendAsync(PduKind kind, const std::vector<VarBind>& vbs,
+                             std::function<void(NxSNMPRequest*, const StackReply&)> onReply) {
+    NxTarget target;
+    if (!targetFor(target)) {
+        report(LibraryRecord(LibCannotCreateSession));
+        return 0;
+    }
+    auto id = std::make_shared<int>(0);
+    std::weak_ptr<NxSNMPRequest*> weak = m_self;
+    *id = SnmpStack::Instance()->SendAsync(
+        target, kind, vbs, [weak, id, onReply = std::move(onReply)](const StackReply& reply) {
+            const std::shared_ptr<NxSNMPRequest*> self = weak.lock();
+            if (!self)
+                return; // the request is gone
+            NxSNMPRequest* request = *self;
+            request->m_pending.erase(*id);
+            --request->Outstanding;
+            if (request->m_destroying) {
+                if (request->Outstanding <= 0 && request->m_closeWait)
+                    request->m_closeWait->quit();
+                return;
+            }
+            if (reply.raw == RawResult::Closing)
+                return; // the session closed under us; nobody is waiting for this
+            // The handler may delete the request: nothing after this call
+            // touches it.
+            onReply(request, reply);
+        });
+    if (*id > 0) {
+        m_pending.insert(*id);
+        ++Outstanding;
+    }
+    return *id;
+}
+
+NxSNMPRequest::GetResult NxSNMPRequest::GetSync(bool first) {
+    if (!Active)
+        return {};
+    const std::optional<Pdu> pdu = PrepareRead(first);
+    if (!pdu)
+        return {};
+    NxTarget target;
+    if (!targetFor(target)) {
+        report(LibraryRecord(LibCannotCreateSession));
+        return {};
+    }
+    const StackReply reply = SnmpStack::Instance()->SendSync(target, pdu->kind, pdu->varbinds);
+    NxSNMPError error;
+    bool more = false;
+    switch (ReadReply(*pdu, reply, error, more)) {
+    case ReadOutcome::Row:
+        return {more, true, true};
+    case ReadOutcome::Filtered:
+        return {more, true, false};
+    case ReadOutcome::EndOfWalk:
+        return {false, true, false};
+    case ReadOutcome::Error:
+        break;
+    }
+    report(error);
+    return {};
+}
+
+bool NxSNMPRequest::GetAsync(Handler handler, NxSNMPRequest2Controls* binding, bool first) {
+    if (!Active)
+        return false;
+    std::optional<Pdu> pdu = PrepareRead(first);
+    if (!pdu)
+        return false;
+    const PduKind kind = pdu->kind;
+    std::vector<VarBind> varbinds = pdu->varbinds;
+    auto onReply = [handler = std::move(handler), binding, sent = std::move(*pdu)](NxSNMPRequest* request,
+                                                                                   const StackReply& reply) {
+        NxSNMPError error;
+        bool more = false;
+        ReadOutcome outcome;
+        try {
+            outcome = request->ReadReply(sent, reply, error, more);
+        } catch (const NxException& e) {
+            // A reply the list cannot hold (an instance too short for the
+            // index items, ...): the handler learns it as this walk's error.
+            error = RawRecord(0, &reply);
+            error.code = e.code();
+            error.text = e.text();
+            error.errorIndex = 0;
+            outcome = ReadOutcome::Error;
+        }
+        if (outcome == ReadOutcome::Filtered) {
+            bool sentNext = false;
+            try {
+                sentNext = more && request->GetAsync(handler, binding, false);
+            } catch (const NxException& e) {
+                error.code = e.code();
+                error.text = e.text();
+            }
+            if (sentNext)
+                return;
+            error.endOfWalk = true;
+        }
+        if (handler)
+            handler(binding, error, request->VarList);
+    };
+    return sendAsync(kind, varbinds, std::move(onReply)) > 0;
+}
+
+NxSNMPRequest::SetResult NxSNMPRequest::SetSync(bool readBack, const QString& columns,
+                                                const QStringList* valueSource) {
+    if (!Active)
+        return {};
+    const Pdu pdu = PrepareSet(columns, valueSource);
+    NxTarget target;
+    if (!targetFor(target))
+        return {false, LibraryRecord(LibCannotCreateSession)};
+    const StackReply reply = SnmpStack::Instance()->SendSync(target, PduKind::Set, pdu.varbinds);
+    SetResult result;
+    result.ok = SetReply(pdu, reply, readBack, result.error);
+    return result;
+}
+
+bool NxSNMPRequest::SetAsync(Handler handler, NxSNMPRequest2Controls* binding, bool readBack,
+                             const QString& columns, const QStringList* valueSource) {
+    if (!Active)
+        return false;
+    Pdu pdu = PrepareSet(columns, valueSource);
+    std::vector<VarBind> varbinds = pdu.varbinds;
+    auto onReply = [handler = std::move(handler), binding, readBack,
+                    sent = std::move(pdu)](NxSNMPRequest* request, const StackReply& reply) {
+        NxSNMPError error;
+        try {
+            request->SetReply(sent, reply, readBack, error);
+        } catch (const NxException& e) {
+            error = RawRecord(0, &reply);
+            error.code = e.code();
+            error.text = e.text();
+        }
+        if (handler)
+            handler(binding, error, request->VarList);
+    };
+    return sendAsync(PduKind::Set, varbinds, std::move(onReply)) > 0;
+}
