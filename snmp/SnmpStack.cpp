@@ -689,8 +689,16 @@ void SnmpStack::Impl::Drain() {
             continue; // cancelled
         ReplyHandler handler = std::move(it->second.handler);
         contexts.erase(it);
-        if (handler)
-            handler(reply);
+        if (handler) {
+            // An exception must not unwind through the event loop.
+            try {
+                handler(reply);
+            } catch (const std::exception& e) {
+                qCWarning(lcSnmp) << "reply handler of request" << id << "failed:" << e.what();
+            } catch (...) {
+                qCWarning(lcSnmp) << "reply handler of request" << id << "failed";
+            }
+        }
         if (g_impl != this)
             return; // shut down by the handler
     }

@@ -280,6 +280,18 @@ TEST_F(SessionSnmpdTest, CancelledHandlerIsNeverCalled) {
     EXPECT_EQ(stack.Outstanding(), 0);
 }
 
+TEST_F(SessionSnmpdTest, ThrowingHandlerDoesNotStopThePump) {
+    SnmpStack& stack = *SnmpStack::Instance();
+    bool thrown = false;
+    stack.SendAsync(Community(1), PduKind::Get, {{kSysDescr, {}}}, [&](const StackReply&) {
+        thrown = true;
+        ThrowLibraryError(LibInvalidAddress);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return thrown; }, 10000));
+    EXPECT_EQ(stack.SendSync(Community(1), PduKind::Get, {{kSysDescr, {}}}).raw, 0);
+    EXPECT_EQ(stack.Outstanding(), 0);
+}
+
 TEST_F(SessionSnmpdTest, ImmediateFailuresAlsoArriveLater) {
     SnmpStack& stack = *SnmpStack::Instance();
     UserCase badProtocol = kUsers[0];
