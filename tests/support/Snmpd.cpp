@@ -11,6 +11,11 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 namespace {
 
 constexpr char kConfig[] = R"(rocommunity fennel 127.0.0.1
@@ -97,6 +102,10 @@ bool Snmpd::StartOn(uint16_t port) {
         QStringLiteral("-smux"), // no SMUX listener on TCP 199
         QStringLiteral("udp:127.0.0.1:%1").arg(port),
     };
+#ifdef Q_OS_LINUX
+    // The agent goes with the test program, also when that one crashes.
+    m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
     m_process.start(QString::fromLatin1(kPath), args);
     if (!m_process.waitForStarted(5000)) {
         m_error = QStringLiteral("snmpd did not start: ") + m_process.errorString();
