@@ -1,0 +1,129 @@
+#include "views/ListView.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Grid lines under and right of every cell, as report lists draw them.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        const QRect r = option.rect;
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->restore();
+    }
+};
+
+constexpr int kHeaderPadding = 16;
+
+} // namespace
+
+NxListView::NxListView(QWidget* parent) : QTreeView(parent), m_model(new NxListModel(this)) {
+    setModel(m_model);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true); // row heights need not be measured per row
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new GridDelegate(this));
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+    // Keep the selection visible when the list loses the focus.
+    QPalette p = palette();
+    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
+    setPalette(p);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &NxListView::onSelectionChanged);
+    m_sinceFlush.start();
+}
+
+int NxListView::AddColumn(const QString& caption, bool hidden) {
+    const int column = m_model->AppendHeader(caption);
+    if (hidden) {
+        setColumnHidden(column, true);
+    } else {
+        setColumnHidden(column, false);
+        header()->resizeSection(column, header()->fontMetrics().horizontalAdvance(caption) + kHeaderPadding);
+    }
+    return column;
+}
+
+void NxListView::ClearColumns() {
+    for (int c = 0; c < ColumnCount(); ++c)
+        setColumnHidden(c, false);
+    m_model->SetHeaders({});
+}
+
+int NxListView::ColumnWidth(int column) const {
+    return isColumnHidden(column) ? 0 : columnWidth(column);
+}
+
+QStringList NxListView::RowTexts(int row) const {
+    if (row < 0 || row >= RowCount())
+        return {};
+    return m_model->Row(row);
+}
+
+int NxListView::AddRow(const QStringList& texts) {
+    return m_model->AppendRow(texts);
+}
+
+void NxListView::Flush() {
+    m_model->Flush();
+    m_sinceFlush.restart();
+}
+
+bool NxListView::FlushIfDue(int intervalMs) {
+    if (m_sinceFlush.elapsed() < intervalMs)
+        return false;
+    Flush();
+    return true;
+}
+
+void NxListView::RemoveRow(int row) {
+    m_model->RemoveRow(row);
+}
+
+void NxListView::Clear() {
+    m_model->Clear();
+    m_sinceFlush.restart();
+}
+
+int NxListView::SelectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void NxListView::Select(int row) {
+    if (row < 0 || row >= RowCount()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    if (row >= m_model->rowCount())
+        Flush();
+    const QModelIndex at = m_model->index(row, 0);
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(at);
+}
+
+void NxListView::onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    // Deselection first, as the old row gives way to the new one.
+    int last = -1;
+    for (const QModelIndex& i : deselected.indexes())
+        if (i.row() != last)
+            emit RowSelected(last = i.row(), false);
+    last = -1;
+    for (const QModelIndex& i : selected.indexes())
+        if (i.row() != last)
+            emit RowSelected(last = i.row(), true);
+}
