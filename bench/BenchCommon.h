@@ -1,0 +1,149 @@
+#pragma once
+// Shared pieces of the benchmarks: the simulator on a free loopback port, the
+// reference walk with net-snmp's snmpwalk, medians and the peak memory.
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#ifdef _WIN32
+#include <winsock2.h>
+#else
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+namespace bench {
+
+inline double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Peak resident memory of this process in kB (VmHWM), 0 when unknown.
+inline long PeakRssKb() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// A UDP port on 127.0.0.1 that was free a moment ago.
+inline uint16_t FreeUdpPort() {
+#ifdef _WIN32
+    WSADATA wsa;
+    WSAStartup(MAKEWORD(2, 2), &wsa);
+    using Socket = SOCKET;
+#else
+    using Socket = int;
+#endif
+    const Socket s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    uint16_t port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+#ifdef _WIN32
+        int len = sizeof a;
+#else
+        socklen_t len = sizeof a;
+#endif
+        if (::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            port = ntohs(a.sin_port);
+    }
+#ifdef _WIN32
+    closesocket(s);
+#else
+    ::close(s);
+#endif
+    return port;
+}
+
+// qrx5112-sim on 127.0.0.1 with a private state directory; stopped when
+// this goes.
+class Sim {
+public:
+    explicit Sim(const QStringList& extraArgs) {
+#ifdef QRX_SIM_PATH
+        m_port = FreeUdpPort();
+        const QStringList args =
+            QStringList{QStringLiteral("--listen"), QStringLiteral("udp:127.0.0.1:%1").arg(m_port),
+                        QStringLiteral("--state"),  m_dir.path(),
+                        QStringLiteral("--data"),   QStringLiteral(QRX_SIM_DATA_DIR)} +
+            extraArgs;
+        m_process.start(QStringLiteral(QRX_SIM_PATH), args);
+        if (!m_process.waitForStarted(5000))
+            return;
+        QByteArray out;
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+            if (m_process.waitForReadyRead(100))
+                out += m_process.readAllStandardOutput();
+            if (out.contains("listening on ")) {
+                m_ok = true;
+                return;
+            }
+        }
+#else
+        Q_UNUSED(extraArgs);
+#endif
+    }
+    ~Sim() {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+    bool Ok() const {
+        return m_ok;
+    }
+    uint16_t Port() const {
+        return m_port;
+    }
+    QString Target() const {
+        return QStringLiteral("127.0.0.1:%1").arg(m_port);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    uint16_t m_port = 0;
+    bool m_ok = false;
+};
+
+// Seconds for `snmpwalk -v1` of one column, or -1 when it failed; `lines`
+// gets the number of values it printed.
+inline double TimeSnmpWalk(const QString& target, const QString& community, const QString& oid, int& lines) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MIBS"), QString());
+    env.insert(QStringLiteral("MIBDIRS"), QString());
+    p.setProcessEnvironment(env);
+    QElapsedTimer t;
+    t.start();
+    p.start(QStringLiteral("snmpwalk"),
+            {QStringLiteral("-m"), QString(), QStringLiteral("-On"), QStringLiteral("-v1"),
+             QStringLiteral("-c"), community, QStringLiteral("-t"), QStringLiteral("5"), target, oid});
+    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    const double seconds = t.nsecsElapsed() / 1e9;
+    lines = int(p.readAllStandardOutput().count('\n'));
+    return seconds;
+}
+
+} // namespace bench
