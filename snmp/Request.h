@@ -15,6 +15,7 @@
 #include <vector>
 
 class NxSNMPRequest2Controls;
+class QEventLoop;
 
 // Turns one variable list into SNMP exchanges with the agent: a get of a
 // scalar group or of one instance, a table walk one row per get-next, and a
@@ -55,8 +56,9 @@ public:
 
     // Copies SessionDefaults (device, scope, security, time-out).
     NxSNMPRequest();
-    // Clears Active, lets replies still on their way arrive (at most 6000 ms),
-    // then drops whatever is left: no handler runs after this.
+    // Clears Active, lets replies still on their way arrive (at most 6000 ms)
+    // without handing them to their handlers (the binding that owns us is
+    // going away), then cancels whatever is left.
     virtual ~NxSNMPRequest();
     NxSNMPRequest(const NxSNMPRequest&) = delete;
     NxSNMPRequest& operator=(const NxSNMPRequest&) = delete;
@@ -157,6 +159,6 @@ private:
     std::shared_ptr<NxSNMPRequest*> m_self;
     std::set<int> m_pending; // stack request ids still due
     bool m_destroying = false;
-    ::Oid m_lastRowInstance;                 // instance of the last row received
-    class QEventLoop* m_closeWait = nullptr; // the destructor's wait for replies
+    ::Oid m_lastRowInstance;           // instance of the last row received
+    QEventLoop* m_closeWait = nullptr; // the destructor's wait for replies
 };
