@@ -1,8 +1,115 @@
 #include "views/ConfigForm.h"
 
+#include "snmp/Messages.h"
+#include "views/FormPlacement.h"
+#include "views/MsgPanel.h"
+#include "views/Request2Edits.h"
+#include "views/SNMPListViewPanel.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QShowEvent>
+#include <QTimer>
+
 TConfigForm* ConfigForm = nullptr;
 
 TConfigForm::TConfigForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("ConfigForm"));
     setWindowTitle(QStringLiteral("ConfigForm"));
+    // The first read runs once the form's event loop runs, i.e. when it is
+    // shown, after the opener has finished setting it up.
+    QMetaObject::invokeMethod(this, &TConfigForm::RefreshCurrent, Qt::QueuedConnection);
+}
+
+TConfigForm::~TConfigForm() {
+    FormClose();
+    if (ConfigForm == this)
+        ConfigForm = nullptr;
+}
+
+void TConfigForm::takeBinding(NxSNMPRequest2Edits* binding, uint8_t type) {
+    if (FormType != 0)
+        throw NxException(QStringLiteral("Can not change Type of a Config Form!"), -1);
+    FormType = type;
+    Bindings.push_back(binding);
+}
+
+TSNMPEditorPanel* TConfigForm::ShowEditor(NxSNMPRequest2Edits* binding) {
+    takeBinding(binding, 1);
+    auto* panel = new TSNMPEditorPanel(this, binding);
+    m_panel = panel;
+    panel->MessagePanel->Memo->setReadOnly(true);
+    panel->FitForm(this);
+    return panel;
+}
+
+TSNMPListViewPanel* TConfigForm::ShowTable(NxSNMPRequest2Edits* binding, int addStatusItem,
+                                           const QString& addStatusText, int deleteStatusItem,
+                                           const QString& deleteStatusText) {
+    takeBinding(binding, 2);
+    auto* panel = new TSNMPListViewPanel(this, binding);
+    m_panel = panel;
+    panel->MessagePanel->Memo->setReadOnly(true);
+    if (!addStatusText.isEmpty())
+        panel->SetAddStatus(addStatusItem, addStatusText);
+    if (!deleteStatusText.isEmpty())
+        panel->SetDeleteStatus(deleteStatusItem, deleteStatusText);
+    panel->FitForm(this);
+    return panel;
+}
+
+void TConfigForm::RefreshCurrent() {
+    if (FormType == 0 || Bindings.empty() || m_closing)
+        return;
+    NxSNMPRequest2Edits* binding = Bindings.front();
+    if (CurrentBinding && CurrentBinding != binding)
+        CurrentBinding->Request.Active = false;
+    CurrentBinding = binding;
+    binding->Request.Active = true;
+    try {
+        binding->Refresh();
+    } catch (const NxException& e) {
+        binding->ShowStatus(e.text());
+    }
+}
+
+void TConfigForm::FormClose() {
+    if (!Bindings.empty())
+        m_closing = true;
+    for (NxSNMPRequest2Edits* binding : Bindings) {
+        QPointer<NxSNMPRequest2Edits> alive(binding);
+        binding->Request.Active = false;
+        // A stopped walk ends with its outstanding reply or its time-out;
+        // the cap only guards against a binding that never reports back.
+        const qint64 cap = qint64(binding->Request.TimeOut) * 10 * (binding->Request.Retries + 1) + 2000;
+        QElapsedTimer waited;
+        waited.start();
+        while (alive && alive->Busy && waited.elapsed() < cap) {
+            QEventLoop pause;
+            QTimer::singleShot(10, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
+        delete alive.data();
+    }
+    Bindings.clear();
+    CurrentBinding = nullptr;
+}
+
+void TConfigForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        CentreOnMainForm(this);
+}
+
+void TConfigForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QDialog::closeEvent(event);
+}
+
+void TConfigForm::done(int result) {
+    FormClose();
+    QDialog::done(result);
 }

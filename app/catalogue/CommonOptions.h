@@ -1,0 +1,9 @@
+#pragma once
+
+class NxOptionList;
+
+// Enumerations shared by many generic screens.
+// RowStatus (SNMPv2-TC): active(1) ... destroy(6), in this order.
+extern const NxOptionList RowStatusOptions;
+// TruthValue (SNMPv2-TC): true(1), false(2).
+extern const NxOptionList TruthValueOptions;

@@ -1,0 +1,488 @@
+// The generic form over qrx5112-sim with the catalogue's descriptor tables:
+// what the editor and the table show, what Set, Add, Edit and Delete write,
+// and closing during a walk. Modal dialogs are driven from inside their loop.
+#include "app/catalogue/ConfigurationTables.h"
+#include "app/catalogue/Layer2Tables.h"
+#include "app/catalogue/SecurityTables.h"
+#include "app/catalogue/SnmpV3Tables.h"
+#include "snmp/Messages.h"
+#include "snmp/OptionList.h"
+#include "snmp/Session.h"
+#include "snmp/Syntax.h"
+#include "snmp/VarList.h"
+#include "views/ConfigForm.h"
+#include "views/CtrlBtnPanel.h"
+#include "views/Dialogs.h"
+#include "views/EditsPanel.h"
+#include "views/GenericScreen.h"
+#include "views/ListView.h"
+#include "views/ListViewPanel.h"
+#include "views/MsgPanel.h"
+#include "views/Request2Edits.h"
+#include "views/SNMPListViewPanel.h"
+
+#include "tests/support/SimProcess.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QTemporaryDir& BootDir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// Processes events until `done` or the time is up (a guard, not a measure).
+template <class Pred> bool WaitUntil(Pred done, int timeoutMs = 15000) {
+    QElapsedTimer timer;
+    timer.start();
+    QTimer wake;
+    wake.start(20);
+    while (!done() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
+
+// The object names of the panel's shown button-column controls.
+QStringList ShownButtons(const TCtrlBtnPanel* buttons) {
+    QStringList names;
+    for (const QWidget* w : buttons->Controls())
+        if (!w->isHidden())
+            names << w->objectName();
+    return names;
+}
+
+QStringList ComboEntries(const QWidget* control) {
+    QStringList entries;
+    auto* combo = qobject_cast<const QComboBox*>(control);
+    for (int k = 0; combo && k < combo->count(); ++k)
+        entries << combo->itemText(k);
+    return entries;
+}
+
+constexpr OptionEntry kLogout[] = {{1, "never"},      {2, "minutes-2"},  {3, "minutes-5"},
+                                   {4, "minutes-10"}, {5, "minutes-15"}, {}};
+const NxOptionList LogoutOptions(kLogout, OptIntegerValues);
+
+// A scalar group with one writable item.
+constexpr VarDescriptor kOneWritable[] = {
+    {"1.3.6.1.4.1.32473.12.1.2.14", "Out Of Band Data Bits", SynInteger, AccReadOnly},
+    {"1.3.6.1.4.1.32473.12.1.2.17", "Out Of Band Auto Logout Config", SynInteger, AccReadWrite,
+     &LogoutOptions},
+    {},
+};
+
+const QString kLogoutOid = "1.3.6.1.4.1.32473.12.1.2.17.0";
+const QString kBaudOid = "1.3.6.1.4.1.32473.12.1.2.5.0";
+const QString kTargetStatus = "1.3.6.1.6.3.12.1.2.1.9";
+const QString kTargetTimeout = "1.3.6.1.6.3.12.1.2.1.4";
+const QString kTargetAddress = "1.3.6.1.6.3.12.1.2.1.3";
+const QString kTrapIp = "1.3.6.1.4.1.32473.12.1.4.2.1.2";
+const QString kTrapCommunity = "1.3.6.1.4.1.32473.12.1.4.2.1.3";
+const QString kTrapStatus = "1.3.6.1.4.1.32473.12.1.4.2.1.5";
+const QString kNms1 = ".110.109.115.49";
+const QString kNms3 = ".110.109.115.51";
+
+class ConfigFormSimTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!SnmpStack::Instance())
+            CreateGlobalSession(BootDir().path());
+    }
+
+    void SetUp() override {
+        ResetMessageTables();
+        Dialogs::SetScripted(true);
+        Dialogs::ClearHistory();
+        sim = std::make_unique<SimProcess>();
+        ASSERT_TRUE(sim->Ok()) << sim->Error().toStdString();
+        SessionDefaults().device = NxSNMPDevice{"127.0.0.1", sim->port()};
+        SessionDefaults().security.version = 1; // v2c
+    }
+    void TearDown() override {
+        for (QTimer* t : drivers)
+            delete t;
+        drivers.clear();
+        form.reset();
+        sim.reset();
+        Dialogs::ClearHistory();
+    }
+
+    // Opens a generic screen as the menu does, but shown without a modal
+    // loop, and waits for its first read.
+    void Open(const GenericScreenSpec& spec) {
+        form.reset(CreateGenericScreen(spec, QStringLiteral("127.0.0.1"), 1.0f));
+        form->show();
+        ASSERT_TRUE(WaitUntil([this] { return form->CurrentBinding && !form->CurrentBinding->Busy; }));
+    }
+    NxSNMPRequest2Edits* binding() const { return form->Bindings.at(0); }
+    TSNMPEditorPanel* editor() const { return form->Panel(); }
+    TSNMPListViewPanel* table() const { return static_cast<TSNMPListViewPanel*>(form->Panel()); }
+    NxListView* view() const { return table()->List->ListView; }
+    QWidget* value(int i) const { return editor()->Edits->Items[size_t(i)].Control; }
+    QLineEdit* edit(int i) const { return qobject_cast<QLineEdit*>(value(i)); }
+    QComboBox* combo(int i) const { return qobject_cast<QComboBox*>(value(i)); }
+    QCheckBox* box(int i) const { return editor()->Edits->Items[size_t(i)].CheckBox; }
+    bool WaitIdle() const {
+        return WaitUntil([this] { return !binding()->Busy && binding()->Request.Outstanding == 0; });
+    }
+    int RowOf(int column, const QString& text) const {
+        for (int r = 0; r < view()->RowCount(); ++r)
+            if (view()->Text(r, column) == text)
+                return r;
+        return -1;
+    }
+
+    // Clicks a row and double-clicks it with the mouse; returns how many
+    // double clicks the list view saw.
+    int DoubleClickRow(int row) {
+        int seen = 0;
+        const auto counter = QObject::connect(view(), &QAbstractItemView::doubleClicked, [&seen] { ++seen; });
+        const QPoint at = view()->visualRect(view()->model()->index(row, 1)).center();
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, at);
+        QObject::disconnect(counter);
+        return seen;
+    }
+
+    // Runs `drive` on the modal dialog named `name` once it is open, from
+    // inside its loop. A dialog the drive leaves open is closed and counted.
+    void WhenModalOpens(const QString& name, std::function<void(QDialog*)> drive) {
+        auto* timer = new QTimer;
+        drivers.push_back(timer);
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, [this, timer, name, drive] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != name)
+                return;
+            timer->stop();
+            ++opened;
+            drive(dialog);
+            if (dialog->isVisible()) {
+                ++leftOpen;
+                dialog->reject();
+            }
+        });
+        timer->start();
+    }
+
+    // What the agent holds, read with net-snmp's snmpget (value only).
+    QString AgentValue(const QString& oid) const {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MIBS", "");
+        env.insert("MIBDIRS", "");
+        p.setProcessEnvironment(env);
+        p.start("snmpget",
+                {"-m", "", "-On", "-Oqv", "-v2c", "-c", "fennel", "-t", "2", "-r", "1", sim->Target(), oid});
+        if (!p.waitForFinished(10000))
+            return "(snmpget did not finish)";
+        QString out = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+        if (out.size() >= 2 && out.startsWith('"') && out.endsWith('"'))
+            out = out.mid(1, out.size() - 2);
+        return out;
+    }
+    static bool ToolsAvailable() { return !QStandardPaths::findExecutable("snmpget").isEmpty(); }
+
+    std::unique_ptr<SimProcess> sim;
+    std::unique_ptr<TConfigForm> form;
+    std::vector<QTimer*> drivers;
+    int opened = 0;
+    int leftOpen = 0;
+};
+
+TEST_F(ConfigFormSimTest, EditorShowsItsItemsLocksReadOnlyOnesAndWritesOnlyCheckedItems) {
+    if (!ToolsAvailable())
+        GTEST_SKIP() << "snmpget not installed";
+    Open(BasicConfigurationScreen);
+    EXPECT_EQ(edit(0)->text(), "console");
+    EXPECT_EQ(combo(1)->currentText(), "baudRate-115200");
+    EXPECT_EQ(combo(2)->currentText(), "other");
+    EXPECT_EQ(edit(3)->text(), "8");
+    EXPECT_EQ(edit(4)->text(), "None");
+    EXPECT_EQ(edit(5)->text(), "1");
+    EXPECT_EQ(combo(6)->currentText(), "minutes-10");
+    for (int i : {0, 3, 4, 5}) {
+        EXPECT_TRUE(edit(i)->isReadOnly()) << i;
+        EXPECT_TRUE(box(i)->isHidden()) << i;
+    }
+    for (int i : {1, 2, 6}) {
+        EXPECT_TRUE(value(i)->isEnabled()) << i;
+        EXPECT_FALSE(box(i)->isHidden()) << i;
+    }
+    const QPlainTextEdit* memo = editor()->StatusMemo();
+    EXPECT_TRUE(memo->toPlainText().startsWith("Get: Ok!")) << memo->toPlainText().toStdString();
+
+    combo(1)->setCurrentText("baudRate-9600"); // changed but not ticked: stays out
+    combo(6)->setCurrentText("minutes-5");
+    box(6)->click();
+    ASSERT_TRUE(editor()->Buttons->SetCheckedBtn->isEnabled());
+    editor()->Buttons->SetCheckedBtn->click();
+    ASSERT_TRUE(WaitIdle());
+
+    EXPECT_EQ(AgentValue(kLogoutOid), "3");
+    EXPECT_EQ(AgentValue(kBaudOid), "6");
+    EXPECT_TRUE(Dialogs::History().isEmpty()) << Dialogs::ShownTexts().join('|').toStdString();
+    EXPECT_TRUE(memo->toPlainText().contains("Set: Ok!")) << memo->toPlainText().toStdString();
+    for (int i = 0; i < binding()->Request.VarList.Count(); ++i)
+        EXPECT_FALSE(binding()->Request.VarList.Item(i).Flags & AccInvalid) << "marks are taken off again";
+    EXPECT_EQ(binding()->Mode, 1) << "the asynchronous mode is back";
+}
+
+TEST_F(ConfigFormSimTest, SingleWritableItemIsSetWithOneButton) {
+    if (!ToolsAvailable())
+        GTEST_SKIP() << "snmpget not installed";
+    const GenericScreenSpec spec{.Title = "Auto Logout: ", .Descriptors = kOneWritable};
+    Open(spec);
+    EXPECT_EQ(ShownButtons(editor()->Buttons), (QStringList{"RefreshBtn", "SetCheckedBtn", "CloseBtn"}));
+    EXPECT_EQ(editor()->Buttons->SetCheckedBtn->text(), "Set");
+    EXPECT_TRUE(box(1)->isHidden());
+    EXPECT_EQ(combo(1)->currentText(), "minutes-10");
+    combo(1)->setCurrentText("minutes-15");
+    editor()->Buttons->SetCheckedBtn->click();
+    EXPECT_EQ(AgentValue(kLogoutOid), "5");
+}
+
+TEST_F(ConfigFormSimTest, TargetAddressTableAddsEditsAndDeletesRows) {
+    if (!ToolsAvailable())
+        GTEST_SKIP() << "snmpget not installed";
+    Open(TargetAddressScreen);
+    ASSERT_EQ(view()->RowCount(), 2);
+    EXPECT_EQ(table()->Buttons->Counter->text(), "2");
+    EXPECT_EQ(view()->Text(0, 0), "nms1");
+    EXPECT_EQ(view()->Text(0, 8), "active");
+
+    // Add: the key is typed, the status is createAndGo and cannot change.
+    WhenModalOpens("AddDialog", [this](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Target Address Table: 127.0.0.1 (Add)");
+        EXPECT_EQ(combo(8)->currentText(), "createAndGo");
+        EXPECT_FALSE(combo(8)->isEnabled());
+        EXPECT_TRUE(box(8)->isChecked());
+        EXPECT_TRUE(box(0)->isChecked());
+        EXPECT_FALSE(box(0)->isEnabled());
+        EXPECT_FALSE(box(0)->isHidden());
+        EXPECT_FALSE(edit(0)->isReadOnly());
+        EXPECT_LE(dialog->width(), 800);
+        EXPECT_LE(dialog->height(), 550);
+        edit(0)->setText("nms3");
+        edit(1)->setText("1.3.6.1.6.1.1");
+        edit(2)->setText("0A5A5A0300A2");
+        edit(6)->setText("v2cparams");
+        for (int i : {1, 2, 6})
+            box(i)->click();
+        auto* set = dialog->findChild<QPushButton*>("SetCheckedBtn");
+        ASSERT_TRUE(set && set->isEnabled());
+        set->click();
+    });
+    table()->Buttons->AddBtn->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(leftOpen, 0) << "Set closes the dialog";
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(AgentValue(kTargetStatus + kNms3), "1");
+    EXPECT_EQ(AgentValue(kTargetAddress + kNms3).remove(' '), "0A5A5A0300A2");
+    ASSERT_EQ(view()->RowCount(), 3) << "the list is read again";
+    EXPECT_TRUE(editor()->Edits->isHidden()) << "the editor went back into the table";
+
+    // Edit: the row exists, so neither createAndGo nor destroy is offered.
+    const QStringList statusEntries = ComboEntries(value(8));
+    view()->Select(RowOf(0, "nms1"));
+    ASSERT_TRUE(table()->Buttons->EditBtn->isEnabled());
+    WhenModalOpens("EditDialog", [this](QDialog* dialog) {
+        EXPECT_EQ(ComboEntries(value(8)),
+                  (QStringList{"active", "notInService", "notReady", "createAndWait"}));
+        EXPECT_TRUE(edit(0)->isReadOnly()) << "keys do not change";
+        EXPECT_EQ(edit(0)->text(), "nms1");
+        edit(3)->setText("3000");
+        box(3)->click();
+        dialog->findChild<QPushButton*>("SetCheckedBtn")->click();
+    });
+    table()->Buttons->EditBtn->click();
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(leftOpen, 0);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(AgentValue(kTargetTimeout + kNms1), "3000");
+    EXPECT_EQ(ComboEntries(value(8)), statusEntries);
+    EXPECT_EQ(statusEntries.size(), 6);
+
+    // Delete, refused and then confirmed. The params edit is emptied first:
+    // had it been sent, the agent would have refused the whole set.
+    const int row = RowOf(0, "nms3");
+    ASSERT_GE(row, 0);
+    view()->Select(row);
+    Dialogs::QueueAnswer(QMessageBox::Cancel);
+    table()->Buttons->DeleteBtn->click();
+    EXPECT_EQ(AgentValue(kTargetStatus + kNms3), "1");
+    view()->Select(RowOf(0, "nms3"));
+    edit(6)->clear();
+    Dialogs::QueueAnswer(QMessageBox::Ok);
+    table()->Buttons->DeleteBtn->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Dialogs::ShownTexts(),
+              (QStringList{"Are you sure to delete it?", "Are you sure to delete it?"}));
+    EXPECT_TRUE(AgentValue(kTargetStatus + kNms3).startsWith("No Such Instance"));
+    EXPECT_EQ(view()->RowCount(), 2);
+    EXPECT_EQ(binding()->Mode, 1);
+}
+
+TEST_F(ConfigFormSimTest, TrapManagerAddsEnabledDeletesDisabledAndHasNoEdit) {
+    if (!ToolsAvailable())
+        GTEST_SKIP() << "snmpget not installed";
+    Open(TrapManagerScreen);
+    ASSERT_EQ(view()->RowCount(), 10);
+    EXPECT_TRUE(table()->Buttons->EditBtn->isHidden());
+
+    // A double click does nothing here.
+    WhenModalOpens("EditDialog", [](QDialog*) {});
+    EXPECT_EQ(DoubleClickRow(0), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, 0);
+
+    WhenModalOpens("AddDialog", [this](QDialog* dialog) {
+        EXPECT_EQ(combo(4)->currentText(), "enabled");
+        edit(0)->setText("5");
+        edit(1)->setText("10.1.1.5");
+        edit(2)->setText("pub5");
+        box(1)->click();
+        box(2)->click();
+        dialog->findChild<QPushButton*>("SetCheckedBtn")->click();
+    });
+    table()->Buttons->AddBtn->click();
+    EXPECT_EQ(opened, 1);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(AgentValue(kTrapStatus + ".5"), "3");
+    EXPECT_EQ(AgentValue(kTrapIp + ".5"), "10.1.1.5");
+    EXPECT_EQ(AgentValue(kTrapCommunity + ".5"), "pub5");
+
+    // Delete writes the delete text alone: a changed community stays unsent.
+    const int row = RowOf(0, "5");
+    ASSERT_GE(row, 0);
+    view()->Select(row);
+    edit(2)->setText("tampered");
+    Dialogs::QueueAnswer(QMessageBox::Ok);
+    table()->Buttons->DeleteBtn->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(AgentValue(kTrapStatus + ".5"), "2");
+    EXPECT_EQ(AgentValue(kTrapCommunity + ".5"), "pub5");
+    EXPECT_EQ(view()->Text(row, 4), "disabled");
+}
+
+TEST_F(ConfigFormSimTest, EmptyTickedItemRefusesTheSet) {
+    if (!ToolsAvailable())
+        GTEST_SKIP() << "snmpget not installed";
+    Open(TrapManagerScreen);
+    const QString before = AgentValue(kTrapCommunity + ".2");
+    WhenModalOpens("AddDialog", [this](QDialog* dialog) {
+        edit(2)->setText("orphan"); // the key stays empty
+        box(2)->click();
+        dialog->findChild<QPushButton*>("SetCheckedBtn")->click();
+        EXPECT_TRUE(dialog->isVisible()) << "a refused set keeps the dialog open";
+        EXPECT_EQ(Dialogs::ShownTexts(), QStringList{"Some items are empty!"});
+        dialog->findChild<QPushButton*>("CloseBtn")->click();
+    });
+    table()->Buttons->AddBtn->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(leftOpen, 0) << "Close closes the dialog";
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(AgentValue(kTrapCommunity + ".2"), before);
+    for (int i = 0; i < binding()->Request.VarList.Count(); ++i)
+        EXPECT_FALSE(binding()->Request.VarList.Item(i).Flags & AccInvalid);
+}
+
+TEST_F(ConfigFormSimTest, ReadOnlyTableHasNoEditButYetEditsOnDoubleClick) {
+    Open(PortStatisticsScreen);
+    ASSERT_EQ(view()->RowCount(), 12);
+    EXPECT_EQ(ShownButtons(table()->Buttons),
+              (QStringList{"Counter", "SamplesLabel", "RefreshBtn", "CloseBtn"}));
+    EXPECT_EQ(view()->Text(0, 0), "1");
+    EXPECT_EQ(view()->Text(0, 1), "86");
+
+    QString shownValue;
+    QStringList dialogButtons;
+    WhenModalOpens("EditDialog", [&](QDialog* dialog) {
+        shownValue = edit(1)->text();
+        dialogButtons = ShownButtons(dialog->findChild<TCtrlBtnPanel*>());
+        dialog->findChild<QPushButton*>("CloseBtn")->click();
+    });
+    EXPECT_EQ(DoubleClickRow(0), 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(leftOpen, 0);
+    EXPECT_EQ(shownValue, "86");
+    EXPECT_EQ(dialogButtons, QStringList{"CloseBtn"});
+}
+
+TEST_F(ConfigFormSimTest, OamTableStaysWithinItsSizeAndEditsARow) {
+    if (!ToolsAvailable())
+        GTEST_SKIP() << "snmpget not installed";
+    Open(Dot3OamEventConfigScreen);
+    ASSERT_EQ(view()->RowCount(), 12);
+    EXPECT_LE(form->width(), 800);
+    EXPECT_EQ(form->height(), 450);
+    view()->Select(0);
+    WhenModalOpens("EditDialog", [this](QDialog* dialog) {
+        EXPECT_LE(dialog->width(), 800);
+        EXPECT_LE(dialog->height(), 550);
+        EXPECT_EQ(ComboEntries(value(5)), (QStringList{"true", "false"}));
+        edit(2)->setText("2000");
+        box(2)->click();
+        dialog->findChild<QPushButton*>("SetCheckedBtn")->click();
+    });
+    table()->Buttons->EditBtn->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(AgentValue("1.3.6.1.2.1.158.1.5.1.2.1"), "2000");
+    EXPECT_EQ(AgentValue("1.3.6.1.2.1.158.1.5.1.2.2"), "1000");
+}
+
+TEST_F(ConfigFormSimTest, ClosingDuringAWalkStopsItAndWaitsForTheReply) {
+    form.reset(CreateGenericScreen(PortStatisticsScreen, QStringLiteral("127.0.0.1"), 1.0f));
+    NxListView* list = view();
+    QPointer<NxSNMPRequest2Edits> walking(binding());
+    form->RefreshCurrent(); // the first get-next is out
+    ASSERT_TRUE(walking->Busy);
+    form->close();
+    EXPECT_TRUE(walking.isNull()) << "the binding is deleted once idle";
+    EXPECT_TRUE(form->Bindings.empty());
+    EXPECT_EQ(list->RowCount(), 1) << "the outstanding reply was shown, no further row requested";
+    QCoreApplication::processEvents(); // the posted first refresh finds nothing to do
+    EXPECT_EQ(list->RowCount(), 1);
+}
+
+// Not a check: writes pictures of the editor, the table and the Add dialog
+// when QRX_SCREENSHOT_DIR names a directory (see the README).
+TEST_F(ConfigFormSimTest, Screenshots) {
+    const QString dir = qEnvironmentVariable("QRX_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "QRX_SCREENSHOT_DIR not set";
+    Open(BasicConfigurationScreen);
+    QTest::qWait(200);
+    EXPECT_TRUE(form->grab().save(QDir(dir).filePath("qrx-editor.png")));
+    Open(TargetAddressScreen);
+    QTest::qWait(200);
+    EXPECT_TRUE(form->grab().save(QDir(dir).filePath("qrx-table.png")));
+    view()->Select(0);
+    WhenModalOpens("EditDialog", [dir](QDialog* dialog) {
+        QTest::qWait(200);
+        EXPECT_TRUE(dialog->grab().save(QDir(dir).filePath("qrx-edit-dialog.png")));
+        dialog->reject();
+    });
+    table()->Buttons->EditBtn->click();
+}
+
+} // namespace

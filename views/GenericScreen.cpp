@@ -1,0 +1,96 @@
+#include "views/GenericScreen.h"
+
+#include "snmp/VarList.h"
+#include "views/ConfigForm.h"
+#include "views/CtrlBtnPanel.h"
+#include "views/EditsPanel.h"
+#include "views/FormPlacement.h"
+#include "views/Request2Edits.h"
+#include "views/SNMPListViewPanel.h"
+
+#include <QPushButton>
+#include <memory>
+
+int ScaledSize(const ScreenSize& size, float dpiScale) {
+    return size.Scaled ? int(float(size.Value) * dpiScale) : int(size.Value);
+}
+
+TConfigForm* CreateGenericScreen(const GenericScreenSpec& spec, const QString& addressText) {
+    return CreateGenericScreen(spec, addressText, ScreenDpiScale());
+}
+
+TConfigForm* CreateGenericScreen(const GenericScreenSpec& spec, const QString& addressText, float dpiScale,
+                                 QWidget* owner) {
+    const QString caption = QString::fromUtf8(spec.Title) + addressText;
+    auto form = std::make_unique<TConfigForm>(owner);
+
+    NxSNMPRequest2Edits* binding =
+        spec.CreateBinding ? spec.CreateBinding(form.get()) : new NxSNMPRequest2Edits(form.get(), form.get());
+    binding->Request.VarList.Assign(NxSNMPVarList(spec.Descriptors, spec.Kind, spec.KeyCount));
+    if (spec.TimeOut > 0)
+        binding->Request.TimeOut = spec.TimeOut;
+    if (spec.Synchronous)
+        binding->Mode = 0;
+
+    TSNMPEditorPanel* editor = nullptr;
+    TSNMPListViewPanel* table = nullptr;
+    if (spec.IsTable()) {
+        const QString addText = spec.AddStatusText ? QString::fromUtf8(spec.AddStatusText) : QString();
+        const QString deleteText =
+            spec.DeleteStatusText ? QString::fromUtf8(spec.DeleteStatusText) : QString();
+        table = form->ShowTable(binding, addText.isEmpty() ? -1 : spec.AddStatusItem, addText,
+                                deleteText.isEmpty() ? -1 : spec.DeleteStatusItem, deleteText);
+        editor = table;
+    } else {
+        editor = form->ShowEditor(binding);
+    }
+
+    if (spec.ItemWidth.Value > 0) {
+        if (table) {
+            // The hidden edit area shapes the Add and Edit dialogs.
+            table->Edits->SetItemWidth(ScaledSize(spec.ItemWidth, dpiScale));
+        } else {
+            editor->SetItemWidth(ScaledSize(spec.ItemWidth, dpiScale));
+        }
+    }
+    if (table && spec.Edit != EditButton::Shown) {
+        table->Buttons->EditBtn->hide();
+        table->Buttons->ArrangeButtons();
+        if (spec.Edit == EditButton::HiddenNoDoubleClick)
+            table->RemoveDoubleClickEdit();
+    }
+    for (const ItemFormat& f : spec.ItemFormats) {
+        if (f.Check) {
+            bool (*check)(QLineEdit*) = f.Check;
+            editor->SetItemFormatChecked(f.Item, QString::fromUtf8(f.Format),
+                                         [check](QLineEdit* edit) { return check(edit); });
+        } else {
+            editor->SetItemFormat(f.Item, QString::fromUtf8(f.Format));
+        }
+    }
+    if (spec.WaitAfterSet > 0) {
+        editor->WaitAfterSet = true;
+        editor->WaitDuration = spec.WaitAfterSet;
+    }
+    if (spec.Height.Value != 0) {
+        const int h = ScaledSize(spec.Height, dpiScale);
+        form->resize(form->width(), spec.Height.Relative ? form->height() + h : h);
+    }
+    if (spec.Width.Value != 0) {
+        const int w = ScaledSize(spec.Width, dpiScale);
+        form->resize(spec.Width.Relative ? form->width() + w : w, form->height());
+    }
+    form->setWindowTitle(caption);
+    return form.release();
+}
+
+int OpenGenericScreen(const GenericScreenSpec& spec, const QString& addressText) {
+    std::unique_ptr<TConfigForm> form(CreateGenericScreen(spec, addressText));
+    // The open form is the program's ConfigForm while it is shown.
+    TConfigForm* previous = ConfigForm;
+    ConfigForm = form.get();
+    const int result = form->exec();
+    form.reset();
+    ConfigForm = previous;
+    return result;
+}

@@ -1,0 +1,18 @@
+#include "views/MsgPanel.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+TMsgPanel::TMsgPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("MsgPanel"));
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Memo);
+    resize(width(), DefaultHeight);
+}
+
+QSize TMsgPanel::sizeHint() const {
+    return {QFrame::sizeHint().width(), DefaultHeight};
+}
