@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+struct MainSettingsText;
+
+// The host's MIB viewers show standard MIB tables this program has no screen
+// for. A viewer gets the switch's address, the SNMP settings and the table
+// to show on one command line; the program does not wait for it or talk to
+// it afterwards.
+
+// The program named by a table argument "/T<group>_<table>": the text
+// between "/T" and the first "_" ("/TMIB_IFTable" names "MIB"). "" when the
+// argument has no "_" after "/T".
+QString ViewerProgramName(const QString& argument);
+
+// "<program> /I<address>", then for version text "3" exactly
+// " /t /v /d /m /n /l /a /p /A /P /c" each followed by its value, otherwise
+// " /R<read community> /W<write community>", then " " and the argument.
+// Values go in as they are: empty ones leave the bare switch.
+QString ComposeViewerCommand(const QString& argument, const MainSettingsText& settings);
+
+// Starts the composed command, split at blanks, as a detached process.
+// Returns whether it started; a viewer that cannot be started is otherwise
+// ignored.
+bool LaunchViewer(const QString& argument, const MainSettingsText& settings);
