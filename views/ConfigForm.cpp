@@ -19,6 +19,11 @@ TConfigForm* ConfigForm = nullptr;
 TConfigForm::TConfigForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("ConfigForm"));
     setWindowTitle(QStringLiteral("ConfigForm"));
+    // Small until a panel is shown: FitForm only ever raises the size.
+    resize(160, 120);
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     // The first read runs once the form's event loop runs, i.e. when it is
     // shown, after the opener has finished setting it up.
     QMetaObject::invokeMethod(this, &TConfigForm::RefreshCurrent, Qt::QueuedConnection);

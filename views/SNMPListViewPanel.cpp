@@ -189,6 +189,8 @@ void TSNMPListViewPanel::runDialog(const QString& suffix, bool adding) {
     m_dialog = dialog;
     dialog->setObjectName(adding ? QStringLiteral("AddDialog") : QStringLiteral("EditDialog"));
     dialog->setWindowTitle(owner->windowTitle() + suffix);
+    dialog->setFont(owner->font());
+    dialog->resize(160, 120);
     Binding->SetConstraintOwner(dialog);
 
     auto* panel = new TSNMPPanel(dialog, StatusMemo(), Binding);
