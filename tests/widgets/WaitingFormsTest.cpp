@@ -1,9 +1,18 @@
+#include "snmp/Messages.h"
+#include "snmp/Session.h"
+#include "snmp/Syntax.h"
+#include "snmp/VarDescriptor.h"
+#include "snmp/VarList.h"
 #include "views/GUIWaitingForm.h"
+#include "views/ProgressForm.h"
 #include "views/ProgressForm2.h"
+#include "views/Request2Controls.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -142,6 +151,35 @@ TEST(ProgressForm2, ModalWindowOverItsScreenEndsAndLeavesTheScreen) {
     delete screen;
     ASSERT_FALSE(guard.isNull());
     delete progress;
+}
+
+// The set the spanning-tree screen starts with its progress window; a set
+// that cannot be sent reports in the screen's status panel and the window
+// still counts and closes.
+TEST(ProgressForm, StartsTheScreensSetAndReportsItsFailureInTheStatusPanel) {
+    static QTemporaryDir bootDir;
+    CreateGlobalSession(bootDir.path());
+    constexpr VarDescriptor kState[] = {
+        {"1.3.6.1.4.1.32473.999.4.1", "State", SynInteger, AccReadWrite},
+        {},
+    };
+    QWidget screen;
+    QLabel panel0;
+    NxSNMPRequest2Controls binding(&screen);
+    binding.Request.VarList.Assign(NxSNMPVarList(kState, SVT_SV, 0));
+    binding.Request.VarList.Item(0).Value = QStringLiteral("1");
+    binding.Request.Device.address = QStringLiteral("10.1.1.300") // refused before anything is sent;
+                                     binding.Mode = 0;
+
+    TProgressForm progress(nullptr, &screen, &binding, &panel0);
+    EXPECT_EQ(panel0.text(), QStringLiteral("Invalid IP Address or DNS name!"));
+    EXPECT_FALSE(binding.Busy);
+    EXPECT_EQ(progress.objectName(), QStringLiteral("ProgressForm"));
+    EXPECT_TRUE(progress.ProgressTimer->isActive());
+    progress.ProgressTimer->stop();
+    EXPECT_EQ(TicksUntilFinished(
+                  progress, [&] { progress.ProgressTimerTimer(); }, 100),
+              31);
 }
 
 } // namespace
