@@ -168,8 +168,8 @@ TEST(ProgressForm, StartsTheScreensSetAndReportsItsFailureInTheStatusPanel) {
     NxSNMPRequest2Controls binding(&screen);
     binding.Request.VarList.Assign(NxSNMPVarList(kState, SVT_SV, 0));
     binding.Request.VarList.Item(0).Value = QStringLiteral("1");
-    binding.Request.Device.address = QStringLiteral("10.1.1.300") // refused before anything is sent;
-                                     binding.Mode = 0;
+    binding.Request.Device.address = QStringLiteral("10.1.1.300"); // refused before anything is sent
+    binding.Mode = 0;
 
     TProgressForm progress(nullptr, &screen, &binding, &panel0);
     EXPECT_EQ(panel0.text(), QStringLiteral("Invalid IP Address or DNS name!"));
