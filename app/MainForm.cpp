@@ -1,17 +1,84 @@
 #include "app/MainForm.h"
 
+#include "app/AboutForm.h"
 #include "app/HostRegistry.h"
+#include "app/PortScreens.h"
+#include "app/ScreenTitle.h"
+#include "app/panel/QRX5112PanelForm.h"
 #include "snmp/Log.h"
+#include "snmp/OptionList.h"
 #include "snmp/Session.h"
+#include "snmp/Syntax.h"
+#include "snmp/VarList.h"
+#include "views/ConfigForm.h"
+#include "views/Dialogs.h"
+#include "views/Request2Edits.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
 
 TMainForm* MainForm = nullptr;
 
 namespace {
+
 constexpr int kInitialWidth = 800;
+constexpr int kStatusPanelWidth = 50;
+// Below the panel, above the status bar.
+constexpr int kPanelMargin = 5;
+
+constexpr char kRefreshPanelQuestion[] = "Refresh panel may take a long time. Are you sure?";
+constexpr char kHelpFileName[] = "QRX 5100-12 QRX 5100-12G.hlp";
+
+constexpr OptionEntry kStpVersion[] = {{0, "stp"}, {1, "rstp"}, {2, "mstp"}, {}};
+constexpr OptionEntry kAuthControl[] = {{1, "enabled"}, {2, "disabled"}, {}};
+const NxOptionList StpVersionOptions(kStpVersion, OptIntegerValues);
+const NxOptionList AuthControlOptions(kAuthControl, OptIntegerValues);
+
+constexpr VarDescriptor kStpVersionDescriptors[] = {
+    {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", SynInteger, AccReadWrite, &StpVersionOptions},
+    {},
+};
+constexpr VarDescriptor kAuthControlDescriptors[] = {
+    {"1.0.8802.1.1.1.1.1.1", "System Authentication Control", SynInteger, AccReadWrite, &AuthControlOptions},
+    {},
+};
+
+// A hidden static text whose design text is its name.
+QLabel* hiddenText(const char* name, QWidget* parent) {
+    auto* label = new QLabel(QString::fromLatin1(name), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->hide();
+    return label;
 }
+
+// Test and README hook: QRX_SCREENSHOT=<file.png> saves a picture of the
+// main window QRX_SCREENSHOT_DELAY_MS (default 6000) after it is shown,
+// once the panel has had its first reads, and ends the program.
+void armScreenshot(QWidget* window) {
+    const QString path = qEnvironmentVariable("QRX_SCREENSHOT");
+    if (path.isEmpty())
+        return;
+    bool ok = false;
+    int delay = qEnvironmentVariableIntValue("QRX_SCREENSHOT_DELAY_MS", &ok);
+    if (!ok || delay < 0)
+        delay = 6000;
+    QTimer::singleShot(delay, window, [window, path] {
+        const bool saved = window->grab().save(path);
+        qCInfo(lcStartup) << "screenshot" << path << (saved ? "saved" : "NOT saved");
+        QCoreApplication::exit(saved ? 0 : 1);
+    });
+}
+
+} // namespace
 
 TMainForm::TMainForm(const QStringList& parameters, QWidget* parent)
     : TMainForm(parameters, HostRegistry(), parent) {}
@@ -20,19 +87,57 @@ TMainForm::TMainForm(const QStringList& parameters, const HostRegistry& registry
     : QMainWindow(parent) {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
+    // A fixed-size window: no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QFont f = font();
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), f.family()});
+    f.setPointSize(8);
+    setFont(f);
+    createLayout();
     createMenus();
     resize(kInitialWidth, height());
+    if (QScreen* s = screen())
+        DpiScale = DpiScaleFor(s->logicalDotsPerInch());
     runStartup(parameters, registry);
+    if (!m_terminateRequested)
+        createBindings();
 }
 
 TMainForm::~TMainForm() {
+    // The panels go first: their bindings wait for replies on their way.
+    for (const QPointer<TQRX5112PanelForm>& panel : PanelForms)
+        delete panel.data();
+    PanelForms.clear();
     if (MainForm == this)
         MainForm = nullptr;
+}
+
+void TMainForm::createLayout() {
+    ScrollBox1 = new QFrame(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameStyle(QFrame::NoFrame);
+    setCentralWidget(ScrollBox1);
+    ST_STPVersion = hiddenText("ST_STPVersion", ScrollBox1);
+    ST_8021xStatus = hiddenText("ST_8021xStatus", ScrollBox1);
+
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setSizeGripEnabled(false);
+    m_statusPanel = new QLabel(statusBar());
+    m_statusPanel->setObjectName(QStringLiteral("StatusPanel0"));
+    m_statusPanel->setMinimumWidth(kStatusPanelWidth);
+    // A failure text can be long; it stays on one line and is cut at the
+    // window's edge rather than widening the fixed window.
+    m_statusPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->addWidget(m_statusPanel, 1);
 }
 
 void TMainForm::createMenus() {
     QMenuBar* bar = menuBar();
     ConfigurationMenu = bar->addMenu(QStringLiteral("Configuration"));
+    DeviceManagementMenu = ConfigurationMenu->addMenu(QStringLiteral("Device Management"));
+    DeviceRefreshPanelItem = DeviceManagementMenu->addAction(QStringLiteral("Refresh Panel"));
+    DeviceRefreshPanelItem->setVisible(false);
     AgentManagementMenu = ConfigurationMenu->addMenu(QStringLiteral("Agent Management"));
     AgentSupportedConfigFilesItem =
         AgentManagementMenu->addAction(QStringLiteral("Agent Supported Config Files"));
@@ -41,7 +146,32 @@ void TMainForm::createMenus() {
     MultipleConfigManagementMenu = AgentManagementMenu->addMenu(QStringLiteral("Multiple Config Management"));
     MultipleConfigManagementMenu->menuAction()->setVisible(false);
     FileSystemMenu = ConfigurationMenu->addMenu(QStringLiteral("File System"));
+    RefreshPanelItem = ConfigurationMenu->addAction(QStringLiteral("Refresh Panel"));
+    RmonMenu = bar->addMenu(QStringLiteral("RMON"));
+    BridgeMenu = bar->addMenu(QStringLiteral("Bridge"));
+    VlanMenu = bar->addMenu(QStringLiteral("VLAN"));
     SnmpV3Menu = bar->addMenu(QStringLiteral("SNMP V3"));
+    SecurityMenu = bar->addMenu(QStringLiteral("Security"));
+    AuthenticationModeSettingsItem = SecurityMenu->addAction(QStringLiteral("Authentication Mode Settings"));
+    Layer2Menu = bar->addMenu(QStringLiteral("Layer 2"));
+    Layer3Menu = bar->addMenu(QStringLiteral("Layer 3"));
+    UnifiedIpMenu = bar->addMenu(QStringLiteral("Unified IP"));
+    SFlowMenu = bar->addMenu(QStringLiteral("sFlow"));
+    HelpMenu = bar->addMenu(QStringLiteral("Help"));
+    HelpItem = HelpMenu->addAction(QStringLiteral("Help"));
+    AboutItem = HelpMenu->addAction(QStringLiteral("About"));
+
+    connect(RefreshPanelItem, &QAction::triggered, this, &TMainForm::RefreshPanelClick);
+    connect(DeviceRefreshPanelItem, &QAction::triggered, this, &TMainForm::RefreshPanelClick);
+    connect(HelpItem, &QAction::triggered, this, &TMainForm::HelpClick);
+    connect(AboutItem, &QAction::triggered, this, &TMainForm::AboutClick);
+
+    PortInfoPopupMenu = new QMenu(this);
+    PortInfoPopupMenu->setObjectName(QStringLiteral("PortInfoPopupMenu"));
+    PortInformationItem = PortInfoPopupMenu->addAction(QStringLiteral("Port Information"));
+    PortConfigurationItem = PortInfoPopupMenu->addAction(QStringLiteral("Port Configuration"));
+    connect(PortInformationItem, &QAction::triggered, this, &TMainForm::PortInformationClick);
+    connect(PortConfigurationItem, &QAction::triggered, this, &TMainForm::PortConfigurationClick);
 }
 
 void TMainForm::AdjustFileMenus() {
@@ -62,4 +192,160 @@ void TMainForm::runStartup(const QStringList& parameters, const HostRegistry& re
     }
     SnmpV3Menu->menuAction()->setEnabled(SessionDefaults().security.version == 3);
     setWindowTitle(m_settingsText.address);
+}
+
+void TMainForm::createBindings() {
+    // The window's own reads are synchronous and stay silent when the switch
+    // does not answer: the front panel reports that in panel 0 already.
+    const auto quiet = [](const NxSNMPError& error) {
+        qCDebug(lcStatus) << "main window read without answer:" << error.text;
+    };
+    try {
+        StpVersionBinding = new NxSNMPRequest2Edits(this, this);
+        StpVersionBinding->Request.VarList.Assign(NxSNMPVarList(kStpVersionDescriptors, SVT_SV, 0));
+        StpVersionBinding->BindStaticText(0, ST_STPVersion);
+        StpVersionBinding->Mode = 0;
+        StpVersionBinding->Request.ErrorHandler = quiet;
+
+        AuthControlBinding = new NxSNMPRequest2Edits(this, this);
+        AuthControlBinding->Request.VarList.Assign(NxSNMPVarList(kAuthControlDescriptors, SVT_SV, 0));
+        AuthControlBinding->BindStaticText(0, ST_8021xStatus);
+        AuthControlBinding->Mode = 0;
+        AuthControlBinding->Request.ErrorHandler = quiet;
+    } catch (const NxException& e) {
+        m_statusPanel->setText(e.text());
+    }
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_activated)
+        return;
+    // Where no window manager activates the window (a bare X server), the
+    // first show stands in for the first activation.
+    QTimer::singleShot(0, this, &TMainForm::FormActivate);
+    armScreenshot(this);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TMainForm::FormActivate() {
+    if (m_activated || m_terminateRequested)
+        return;
+    m_activated = true;
+    CreatePanel();
+    UpdateAuthMenu();
+}
+
+void TMainForm::CreatePanel() {
+    auto* panel = new TQRX5112PanelForm(ScrollBox1);
+    // Set-up failures are written into panel 0; the panel is embedded anyway.
+    panel->SetUp(m_statusPanel);
+    panel->move(0, 0);
+    connect(panel, &TQRX5112PanelForm::PortContextMenuRequested, this, &TMainForm::showPortPopup);
+
+    const int clientHeight = statusBar()->sizeHint().height() + panel->height() + kPanelMargin;
+    setFixedSize(panel->width(), menuBar()->sizeHint().height() + clientHeight);
+    if (!m_centred) {
+        m_centred = true;
+        if (QScreen* s = screen()) {
+            const QRect area = s->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    panel->CutLedPanels();
+    panel->show();
+    PanelForms.append(panel);
+}
+
+void TMainForm::UpdateAuthMenu() {
+    if (!AuthControlBinding)
+        return;
+    try {
+        AuthControlBinding->Refresh();
+    } catch (const NxException& e) {
+        m_statusPanel->setText(e.text());
+        return;
+    }
+    const QString state = ST_8021xStatus->text();
+    if (state == QLatin1String("disabled"))
+        AuthenticationModeSettingsItem->setEnabled(false);
+    else if (state == QLatin1String("enabled"))
+        AuthenticationModeSettingsItem->setEnabled(true);
+}
+
+void TMainForm::RefreshPanelClick() {
+    if (!Dialogs::Confirm(this, QString::fromLatin1(kRefreshPanelQuestion)))
+        return;
+    for (const QPointer<TQRX5112PanelForm>& panel : PanelForms) {
+        if (!panel)
+            continue;
+        panel->close();
+        delete panel.data();
+    }
+    PanelForms.clear();
+    CreatePanel();
+    UpdateAuthMenu();
+}
+
+QString TMainForm::HelpFilePath() {
+    return QDir::toNativeSeparators(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kHelpFileName)));
+}
+
+void TMainForm::HelpClick() {
+    // The desktop's handler reports a missing file itself.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFilePath()));
+}
+
+void TMainForm::AboutClick() {
+    TAboutForm about(this);
+    about.exec();
+}
+
+void TMainForm::SetPopupPort(const QString& portText) {
+    m_popupPort = portText;
+}
+
+void TMainForm::showPortPopup(const QString& portText, const QPoint& globalPos) {
+    SetPopupPort(portText);
+    PortInfoPopupMenu->popup(globalPos);
+}
+
+void TMainForm::PortInformationClick() {
+    openPortScreen(false);
+}
+
+void TMainForm::PortConfigurationClick() {
+    openPortScreen(true);
+}
+
+void TMainForm::openPortScreen(bool configuration) {
+    if (m_popupPort.isEmpty())
+        return;
+    for (const QPointer<TQRX5112PanelForm>& panel : PanelForms)
+        if (panel)
+            panel->MarkPort(QString());
+    if (!PanelForms.isEmpty() && PanelForms.constLast())
+        PanelForms.constLast()->MarkPort(m_popupPort);
+
+    const GenericScreenSpec& spec = configuration ? PortConfigurationScreen : PortInformationScreen;
+    const QString address = PortScreenAddress(m_settingsText.address, m_popupPort);
+    ScreenTitle = ::ScreenTitle(QString::fromUtf8(spec.Title), address);
+    TConfigForm* form = nullptr;
+    try {
+        form = CreateGenericScreen(spec, address, DpiScale, this);
+    } catch (const NxException& e) {
+        m_statusPanel->setText(e.text());
+        return;
+    }
+    for (NxSNMPRequest2Edits* binding : form->Bindings)
+        binding->Request.VarList.InstanceSuffix = m_popupPort;
+    form->setWindowTitle(ScreenTitle);
+    form->exec();
+    delete form;
 }

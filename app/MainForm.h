@@ -1,16 +1,24 @@
 #pragma once
 #include "app/Startup.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 class HostRegistry;
+class NxSNMPRequest2Edits;
 class QAction;
+class QFrame;
+class QLabel;
 class QMenu;
+class TQRX5112PanelForm;
 
 // The program's one top-level window. Its construction runs start-up: the
 // SNMP session, message files, the host's registry keys, the command line and
-// the device file.
+// the device file. It stands for one switch: the caption is its address, the
+// client area its live front panel, the status bar the last failure of the
+// panel's polling and of the window's own reads.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -28,20 +36,91 @@ public:
     // system menus give way to the multiple image and config menus.
     void AdjustFileMenus();
 
+    // The first activation embeds the front panel and reads the 802.1X
+    // state; later activations (a modal screen closing) do nothing.
+    void FormActivate();
+    bool Activated() const { return m_activated; }
+    // Creates and embeds a front panel, sizes the window to it.
+    void CreatePanel();
+    // Reads the switch's 802.1X system authentication control and enables
+    // or disables "Authentication Mode Settings" by it.
+    void UpdateAuthMenu();
+    // "Refresh Panel": after the operator confirms, a new front panel
+    // replaces the old one.
+    void RefreshPanelClick();
+    void HelpClick();
+    void AboutClick();
+    // The port popup's commands for the marked port control.
+    void PortInformationClick();
+    void PortConfigurationClick();
+    // The port popup was opened on this port control ("<port>.<medium>").
+    void SetPopupPort(const QString& portText);
+
+    // The help file beside the program.
+    static QString HelpFilePath();
+
+    // Status-bar panel 0: failures of the panel's polling and of the
+    // window's own reads.
+    QLabel* StatusPanel() const { return m_statusPanel; }
+
+    QFrame* ScrollBox1 = nullptr;
+    // Receive the display texts of the spanning-tree version and the 802.1X
+    // system authentication control; never shown.
+    QLabel* ST_STPVersion = nullptr;
+    QLabel* ST_8021xStatus = nullptr;
+    NxSNMPRequest2Edits* StpVersionBinding = nullptr;
+    NxSNMPRequest2Edits* AuthControlBinding = nullptr;
+    QList<QPointer<TQRX5112PanelForm>> PanelForms;
+    // Set by each menu command to its screen's caption before it opens it.
+    QString ScreenTitle;
+    // 1.0 at 96 pixels per inch, else 1.25: fixed screen sizes are
+    // multiplied by it.
+    float DpiScale = 1.0f;
+
     QMenu* ConfigurationMenu = nullptr;
+    QMenu* DeviceManagementMenu = nullptr;
+    QAction* DeviceRefreshPanelItem = nullptr; // hidden twin of RefreshPanelItem
     QMenu* AgentManagementMenu = nullptr;
     QAction* AgentSupportedConfigFilesItem = nullptr;
     QMenu* MultipleImageManagementMenu = nullptr;
     QMenu* MultipleConfigManagementMenu = nullptr;
     QMenu* FileSystemMenu = nullptr;
+    QAction* RefreshPanelItem = nullptr;
+    QMenu* RmonMenu = nullptr;
+    QMenu* BridgeMenu = nullptr;
+    QMenu* VlanMenu = nullptr;
     QMenu* SnmpV3Menu = nullptr;
+    QMenu* SecurityMenu = nullptr;
+    QAction* AuthenticationModeSettingsItem = nullptr;
+    QMenu* Layer2Menu = nullptr;
+    QMenu* Layer3Menu = nullptr;
+    QMenu* UnifiedIpMenu = nullptr;
+    QMenu* SFlowMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* HelpItem = nullptr;
+    QAction* AboutItem = nullptr;
+    QMenu* PortInfoPopupMenu = nullptr;
+    QAction* PortInformationItem = nullptr;
+    QAction* PortConfigurationItem = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void createLayout();
     void createMenus();
+    void createBindings();
     void runStartup(const QStringList& parameters, const HostRegistry& registry);
+    void openPortScreen(bool configuration);
+    void showPortPopup(const QString& portText, const QPoint& globalPos);
 
     MainSettingsText m_settingsText;
     bool m_terminateRequested = false;
+    bool m_activated = false;
+    bool m_centred = false;
+    QLabel* m_statusPanel = nullptr;
+    QString m_popupPort;
 };
 
 extern TMainForm* MainForm;

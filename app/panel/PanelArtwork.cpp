@@ -157,7 +157,7 @@ void powerInputs(QPainter& p) {
     p.drawText(QPointF(203, 77), QStringLiteral("DC"));
     // Sockets under the LED shapes.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x0d, 0x0e, 0x10));
+    p.setBrush(QColor(0x56, 0x5c, 0x65));
     p.drawEllipse(QRectF(194.5, 60.5, 7, 7));
     p.drawEllipse(QRectF(194.5, 70.5, 7, 7));
 }
@@ -191,19 +191,20 @@ void systemLeds(QPainter& p) {
         p.drawText(QRectF(322, r.Top - 3, 43, 10), Qt::AlignRight | Qt::AlignVCenter,
                    QString::fromLatin1(r.Text));
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x0d, 0x0e, 0x10));
-        p.drawRect(QRectF(368, r.Top - 1, 6, 6));
+        p.setBrush(QColor(0x56, 0x5c, 0x65));
+        p.drawRoundedRect(QRectF(367.5, r.Top - 1.5, 7, 7), 1, 1);
     }
 }
 
 void portLeds(QPainter& p) {
-    centredText(p, QRectF(346, 3, 48, 10), QStringLiteral("LINK/ACT"), labelFont(6), kDimLabel);
+    centredText(p, QRectF(340, 4, 56, 10), QStringLiteral("LINK/ACT"), labelFont(7), kDimLabel);
     const QFont f = labelFont(7);
     for (const LedLabel& l : kPortLedLabels) {
-        // A dark seat behind each triangle.
+        // A lighter seat behind each triangle, so that a dark LED still reads
+        // as an LED.
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x0d, 0x0e, 0x10));
-        p.drawRect(QRectF(l.Left - 1, l.Top - 1, 8, 10));
+        p.setBrush(QColor(0x56, 0x5c, 0x65));
+        p.drawRoundedRect(QRectF(l.Left - 1.5, l.Top - 1.5, 9, 11), 1.5, 1.5);
         centredText(p, QRectF(l.Left - 5, 16, 16, 10), QString::fromLatin1(l.Text), f, kLabel);
     }
 }
@@ -222,7 +223,7 @@ void copperPorts(QPainter& p) {
     p.drawLine(QPointF(393.5, 82), QPointF(511.5, 82));
     p.setPen(QPen(QColor(0x8d, 0x95, 0xa0), 1));
     p.drawLine(QPointF(593.5, 82), QPointF(667.5, 82));
-    const QFont f = labelFont(6);
+    const QFont f = labelFont(7);
     centredText(p, QRectF(393, 83, 119, 9), QStringLiteral("10/100/1000BASE-T"), f, kDimLabel);
     centredText(p, QRectF(513, 83, 61, 9), QStringLiteral("COMBO 9-12"), f, kDimLabel);
     centredText(p, QRectF(593, 83, 75, 9), QStringLiteral("SFP 9-12"), f, kDimLabel);
