@@ -20,6 +20,7 @@
 #include "views/MsgPanel.h"
 #include "views/Request2Edits.h"
 #include "views/SNMPListViewPanel.h"
+#include "views/SNMPPanel.h"
 
 #include "tests/support/FreePort.h"
 
@@ -337,6 +338,27 @@ TEST_F(ConfigFormLayout, ItemFormatsRefuseComboBoxes) {
     const _EditConstraint_s* guard = panel->Binding->Constraint.Record(edit);
     ASSERT_NE(guard, nullptr);
     EXPECT_EQ(panel->Edits->Items[1].Format, QStringLiteral("%i{n1x9l1}"));
+}
+
+bool RefuseEverything(QLineEdit*) {
+    return false;
+}
+
+TEST_F(ConfigFormLayout, CheckedItemFormatTakesTheCheckFunction) {
+    TSNMPEditorPanel* panel = form->ShowEditor(Binding(kMixed, SVT_SV, 0));
+    panel->SetItemFormatChecked(1, QStringLiteral("%s{Z}"), RefuseEverything);
+    auto* edit = static_cast<QLineEdit*>(panel->Edits->Items[1].Control);
+    const _EditConstraint_s* guard = panel->Binding->Constraint.Record(edit);
+    ASSERT_NE(guard, nullptr);
+    ASSERT_TRUE(guard->validator);
+    EXPECT_FALSE(guard->validator(edit));
+    EXPECT_EQ(panel->Binding->Bindings.size(), 5u) << "one binding per item, the old one replaced";
+}
+
+TEST_F(ConfigFormLayout, CloseWithoutAHostFormSaysSo) {
+    TSNMPPanel panel(nullptr, nullptr, Binding(kMixed, SVT_SV, 0));
+    panel.Buttons->CloseBtn->click();
+    EXPECT_EQ(Dialogs::ShownTexts(), QStringList{"Please initial close form"});
 }
 
 TEST_F(ConfigFormLayout, TableButtonsFollowAddAndDeleteSettings) {

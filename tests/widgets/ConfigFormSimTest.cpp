@@ -14,6 +14,7 @@
 #include "views/CtrlBtnPanel.h"
 #include "views/Dialogs.h"
 #include "views/EditsPanel.h"
+#include "views/GUIWaitingForm.h"
 #include "views/GenericScreen.h"
 #include "views/ListView.h"
 #include "views/ListViewPanel.h"
@@ -462,6 +463,69 @@ TEST_F(ConfigFormSimTest, ClosingDuringAWalkStopsItAndWaitsForTheReply) {
     EXPECT_EQ(list->RowCount(), 1) << "the outstanding reply was shown, no further row requested";
     QCoreApplication::processEvents(); // the posted first refresh finds nothing to do
     EXPECT_EQ(list->RowCount(), 1);
+}
+
+TEST_F(ConfigFormSimTest, SuccessfulSetIsFollowedByTheWaitingWindow) {
+    if (!ToolsAvailable())
+        GTEST_SKIP() << "snmpget not installed";
+    const GenericScreenSpec spec{.Title = "Auto Logout: ", .Descriptors = kOneWritable, .WaitAfterSet = 400};
+    Open(spec);
+    int duration = 0;
+    bool closedItself = false;
+    WhenModalOpens("GUIWaitingForm", [&](QDialog* wait) {
+        duration = static_cast<TGUIWaitingForm*>(wait)->Duration;
+        closedItself = WaitUntil([wait] { return !wait->isVisible(); });
+    });
+    combo(1)->setCurrentText("never");
+    editor()->Buttons->SetCheckedBtn->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(duration, 400);
+    EXPECT_TRUE(closedItself);
+    EXPECT_EQ(AgentValue(kLogoutOid), "1");
+}
+
+// A status item that offers only the add and delete texts has nothing left
+// to offer while a row is edited: it is hidden, and back afterwards.
+TEST_F(ConfigFormSimTest, StatusItemLeftWithoutEntriesIsHiddenDuringEdit) {
+    if (!ToolsAvailable())
+        GTEST_SKIP() << "snmpget not installed";
+    static constexpr OptionEntry kOnOff[] = {{2, "disabled"}, {3, "enabled"}, {}};
+    static const NxOptionList onOff(kOnOff, OptIntegerValues);
+    static constexpr VarDescriptor kTraps[] = {
+        {"1.3.6.1.4.1.32473.12.1.4.2.1.1", "Trap Manager Index", SynInteger, AccNotAccess},
+        {"1.3.6.1.4.1.32473.12.1.4.2.1.3", "Trap Manager Community", SynDisplayString, AccReadWrite},
+        {"1.3.6.1.4.1.32473.12.1.4.2.1.5", "Trap Manager Status", SynInteger, AccReadWrite, &onOff},
+        {},
+    };
+    const GenericScreenSpec spec{.Title = "Traps: ",
+                                 .Descriptors = kTraps,
+                                 .Kind = MVT_UMV,
+                                 .KeyCount = 1,
+                                 .AddStatusItem = 2,
+                                 .AddStatusText = "enabled",
+                                 .DeleteStatusItem = 2,
+                                 .DeleteStatusText = "disabled"};
+    Open(spec);
+    const QString status = AgentValue(kTrapStatus + ".1");
+    view()->Select(0);
+    WhenModalOpens("EditDialog", [this](QDialog* dialog) {
+        EXPECT_TRUE(value(2)->isHidden());
+        EXPECT_TRUE(editor()->Edits->Items[2].Label->isHidden());
+        EXPECT_TRUE(binding()->Request.VarList.Item(2).Flags & AccHidden);
+        edit(1)->setText("ops");
+        box(1)->click();
+        dialog->findChild<QPushButton*>("SetCheckedBtn")->click();
+    });
+    table()->Buttons->EditBtn->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(leftOpen, 0);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(AgentValue(kTrapCommunity + ".1"), "ops");
+    EXPECT_EQ(AgentValue(kTrapStatus + ".1"), status);
+    EXPECT_FALSE(editor()->Edits->Items[2].Label->isHidden());
+    EXPECT_FALSE(binding()->Request.VarList.Item(2).Flags & AccHidden);
+    EXPECT_EQ(ComboEntries(value(2)), (QStringList{"disabled", "enabled"}));
+    EXPECT_EQ(view()->ColumnCount(), 3);
 }
 
 // Not a check: writes pictures of the editor, the table and the Add dialog
