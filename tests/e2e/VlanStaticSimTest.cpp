@@ -333,6 +333,17 @@ TEST_F(VlanStaticSimTest, AgentRefusalShownInTheMemo) {
     EXPECT_TRUE(lines.contains("Set: ") && lines.contains("nconsistent")) << lines.toStdString();
     EXPECT_TRUE(Dialogs::History().isEmpty());
 
+    // A VLAN ID that is no number fails before anything is sent; the
+    // screen says why and stays usable.
+    relay->Sets.clear();
+    const int lines0 = memo().size();
+    f.ED_VLANID->setText("abc");
+    f.AddBtnClick();
+    EXPECT_TRUE(f.DataComplete);
+    EXPECT_TRUE(relay->Sets.empty());
+    EXPECT_GT(memo().size(), lines0);
+    EXPECT_TRUE(Dialogs::History().isEmpty()) << Dialogs::ShownTexts().join('|').toStdString();
+
     // Still usable: the same VLAN with a proper untagged list goes in.
     f.ED_VLANID->setText("400");
     f.ED_VLANName->setText("good");
