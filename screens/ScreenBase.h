@@ -42,6 +42,8 @@ public:
     // Shows the screen modally (what the menu calls); the screen is freed by
     // its caller afterwards.
     int ShowModal() { return exec(); }
+    // Escape closes through the same sequence as "Close".
+    void reject() override;
 
 protected:
     // A binding owned by the screen over `table`; freed by the close sequence.
@@ -87,7 +89,6 @@ protected:
     virtual bool FormCloseQuery();
     virtual void FormClose();
     void closeEvent(QCloseEvent* event) override;
-    void reject() override; // Escape closes through the same sequence
 
 private:
     bool write(NxSNMPRequest2Controls& binding, const std::vector<int>& excluded);

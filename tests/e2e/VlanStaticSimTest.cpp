@@ -355,6 +355,29 @@ TEST_F(VlanStaticSimTest, AgentRefusalShownInTheMemo) {
     EXPECT_GE(rowOf("400"), 0);
 }
 
+// The way the menu opens it: modally, until "Close" (or Escape).
+TEST_F(VlanStaticSimTest, ModalUntilClose) {
+    for (bool escape : {false, true}) {
+        form = std::make_unique<TVlanStaticForm>();
+        TVlanStaticForm* f = form.get();
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout, f, [f, escape] {
+            if (!f->DataComplete || !f->isVisible())
+                return;
+            if (escape)
+                f->reject();
+            else
+                f->btnClose->click();
+        });
+        driver.start();
+        f->ShowModal();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(f->VlanTableBinding.isNull());
+        EXPECT_TRUE(Dialogs::History().isEmpty());
+    }
+}
+
 // A picture of the screen for the eye: QRX_SCREENSHOT=/tmp/vlan.png under
 // xvfb-run (the offscreen platform draws no fonts of its own).
 TEST_F(VlanStaticSimTest, Screenshot) {
