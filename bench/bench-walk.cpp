@@ -18,6 +18,7 @@
 #include <QUdpSocket>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -55,8 +56,14 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Processor time of this process (the engine's side of a walk).
+double CpuSeconds() {
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
 // One asynchronous walk, one get-next per row; returns seconds, -1 on error.
-double EngineWalk(uint16_t port, const VarDescriptor* rows, int& rowCount) {
+// `cpu` gets the processor seconds the walk took in this process.
+double EngineWalk(uint16_t port, const VarDescriptor* rows, int& rowCount, double& cpu) {
     NxSNMPRequest request;
     request.Device.address = QStringLiteral("127.0.0.1");
     request.Device.port = port;
@@ -80,11 +87,13 @@ double EngineWalk(uint16_t port, const VarDescriptor* rows, int& rowCount) {
     };
     QElapsedTimer t;
     t.start();
+    const double cpu0 = CpuSeconds();
     if (!request.GetAsync(handler, nullptr, true))
         return -1;
     while (!done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double s = double(t.nsecsElapsed()) / 1e9;
+    cpu = CpuSeconds() - cpu0;
     return failed ? -1 : s;
 }
 
@@ -134,15 +143,16 @@ int main(int argc, char** argv) {
     }
     CreateGlobalSession(dir.path());
 
-    std::vector<double> engine, tool, whole;
+    std::vector<double> engine, tool, whole, engineCpu;
     int rows = 0, lines = 0, wholeRows = 0;
+    double cpu = 0, wholeCpu = 0;
     // One walk each to warm up the agent, the caches and the session.
-    EngineWalk(port, kOneColumn, rows);
+    EngineWalk(port, kOneColumn, rows, cpu);
     ToolWalk(port, lines);
     for (int i = 0; i < runs; ++i) {
-        const double e = EngineWalk(port, kOneColumn, rows);
+        const double e = EngineWalk(port, kOneColumn, rows, cpu);
         const double w = ToolWalk(port, lines);
-        const double t = EngineWalk(port, kWholeTable, wholeRows);
+        const double t = EngineWalk(port, kWholeTable, wholeRows, wholeCpu);
         if (e < 0 || w < 0 || t < 0 || rows != kRows || lines != kRows || wholeRows != kRows) {
             std::fprintf(stderr, "run %d failed: engine %d rows, snmpwalk %d lines, table %d rows\n", i, rows,
                          lines, wholeRows);
@@ -151,14 +161,16 @@ int main(int argc, char** argv) {
         engine.push_back(e);
         tool.push_back(w);
         whole.push_back(t);
-        std::printf("run %d: engine one column %.3f s, snmpwalk %.3f s, engine whole table %.3f s\n", i + 1,
-                    e, w, t);
+        engineCpu.push_back(cpu);
+        std::printf("run %d: engine one column %.3f s (processor %.3f s), snmpwalk %.3f s, "
+                    "engine whole table %.3f s (processor %.3f s)\n",
+                    i + 1, e, cpu, w, t, wholeCpu);
     }
     sim.terminate();
     sim.waitForFinished(5000);
     const double me = Median(engine), mw = Median(tool), mt = Median(whole);
     std::printf("rows=%d runs=%d\n", kRows, runs);
-    std::printf("engine one column median: %.3f s\n", me);
+    std::printf("engine one column median: %.3f s (processor %.3f s)\n", me, Median(engineCpu));
     std::printf("snmpwalk -v1 one column median: %.3f s\n", mw);
     std::printf("engine whole 4-column table median: %.3f s\n", mt);
     std::printf("ratio=%.3f\n", me / mw);
