@@ -45,7 +45,9 @@ void TScreenBase::AttachStatus(NxSNMPRequest2Controls& binding, QPlainTextEdit* 
 }
 
 bool TScreenBase::CheckReady(const NxSNMPRequest2Controls* binding) {
-    if (DataComplete && !(binding && binding->Busy))
+    if (!binding) // freed by the close sequence: nothing may start any more
+        return false;
+    if (DataComplete && !binding->Busy)
         return true;
     Dialogs::Info(this, QString::fromLatin1(kNotCompleteText));
     return false;

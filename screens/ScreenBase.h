@@ -57,7 +57,8 @@ protected:
     // of its walk (complete, stopped or failed) sets DataComplete.
     void AttachStatus(NxSNMPRequest2Controls& binding, QPlainTextEdit* memo);
 
-    // True when nothing runs; else shows "Get data not complete".
+    // True when nothing runs; else shows "Get data not complete" (false
+    // without a word once the binding is gone).
     bool CheckReady(const NxSNMPRequest2Controls* binding);
     // Starts a cycle on `binding`: DataComplete false, Active set, then
     // `steps`. A library failure in them makes the screen usable again and
