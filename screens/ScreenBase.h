@@ -18,7 +18,7 @@ class QPlainTextEdit;
 // A screen derives from it, creates its bindings with NewBinding, wires each
 // to its memo with AttachStatus, and in its handlers:
 //   if (!CheckReady(table)) return;                 // "Get data not complete"
-//   RunCycle(table, [&] {
+//   RunCycle(*table, [&] {
 //       WriteColumns(*table, {3});                  // all written items but 3
 //       StartRefresh(*table);
 //   });
