@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -250,6 +251,12 @@ TEST(MainFormScale, DpiScaleIsOneAt96AndOneQuarterMoreOtherwise) {
     EXPECT_EQ(ScaleByDpi(10, 1.25f), 12);
     EXPECT_EQ(ScreenTitle("Power Table: ", "10.90.90.90"), "Power Table: 10.90.90.90");
     EXPECT_EQ(ScreenTitle("DRAM Utilization ", " : ", "10.90.90.90"), "DRAM Utilization  : 10.90.90.90");
+}
+
+TEST(MainFormHelp, HelpFileLiesBesideTheProgram) {
+    const QFileInfo help(TMainForm::HelpFilePath());
+    EXPECT_EQ(help.fileName(), "QRX 5100-12 QRX 5100-12G.hlp");
+    EXPECT_EQ(help.absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
 }
 
 TEST(AboutForm, ShiftAltF3OnOkShowsTheReleaseBuild) {
