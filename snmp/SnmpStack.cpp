@@ -1011,8 +1011,13 @@ StackReply SnmpStack::SendSync(const NxTarget& target, PduKind kind, const std::
             w->loop.quit();
         }
     });
-    while (!wait->done)
-        wait->loop.exec(QEventLoop::ExcludeUserInputEvents);
+    while (!wait->done) {
+        // Once the application was told to quit, a nested loop returns at
+        // once without running; keep the events flowing by hand so the reply
+        // or the time-out still ends the wait.
+        if (wait->loop.exec(QEventLoop::ExcludeUserInputEvents) < 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    }
     return wait->reply;
 }
 
@@ -1029,10 +1034,12 @@ int SnmpStack::ReadSocket(qintptr socket) {
     for (const auto& [key, s] : d->sessions)
         if (s.socket == socket)
             handle = s.handle;
-    // Replies are only queued while reading, so the session stays valid.
-    for (int i = 0; handle && i < kMaxReadsPerWake; ++i)
-        if (!ReadOne(handle, socket))
-            break;
+    // One datagram per wake: the notifier is level-triggered and fires again
+    // while more is waiting, and a second probe per reply costs a system call
+    // on every row of a walk. Replies are only queued while reading, so the
+    // session stays valid.
+    if (handle)
+        ReadOne(handle, socket);
     d->Drain();
     return g_impl ? g_impl->NextDueMs() : -1;
 }

@@ -23,6 +23,8 @@ public:
 };
 
 constexpr int kHeaderPadding = 16;
+// Rows queued by a walk show at least this often, even when replies are slow.
+constexpr int kBatchIntervalMs = 60;
 
 } // namespace
 
@@ -45,6 +47,9 @@ NxListView::NxListView(QWidget* parent) : QTreeView(parent), m_model(new NxListM
     setPalette(p);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &NxListView::onSelectionChanged);
     m_sinceFlush.start();
+    m_flushTimer.setSingleShot(true);
+    m_flushTimer.setInterval(kBatchIntervalMs);
+    connect(&m_flushTimer, &QTimer::timeout, this, &NxListView::Flush);
 }
 
 int NxListView::AddColumn(const QString& caption, bool hidden) {
@@ -75,10 +80,13 @@ QStringList NxListView::RowTexts(int row) const {
 }
 
 int NxListView::AddRow(const QStringList& texts) {
+    if (!m_flushTimer.isActive())
+        m_flushTimer.start();
     return m_model->AppendRow(texts);
 }
 
 void NxListView::Flush() {
+    m_flushTimer.stop();
     m_model->Flush();
     m_sinceFlush.restart();
 }
@@ -95,6 +103,7 @@ void NxListView::RemoveRow(int row) {
 }
 
 void NxListView::Clear() {
+    m_flushTimer.stop();
     m_model->Clear();
     m_sinceFlush.restart();
 }

@@ -2,6 +2,7 @@
 #include "views/ListModel.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QTreeView>
 
 // A report-style list: read-only, whole-row single selection that stays
@@ -32,7 +33,8 @@ public:
     QString Text(int row, int column) const { return m_model->Text(row, column); }
     QStringList RowTexts(int row) const;
     void SetText(int row, int column, const QString& text) { m_model->SetText(row, column, text); }
-    // Queues a row; it appears at the next Flush.
+    // Queues a row; it appears at the next Flush, or by itself within a
+    // batch interval when no Flush comes (a slow walk still shows its rows).
     int AddRow(const QStringList& texts);
     void Flush();
     // Flushes when at least `intervalMs` passed since the last flush; true
@@ -56,4 +58,5 @@ private:
 
     NxListModel* m_model;
     QElapsedTimer m_sinceFlush;
+    QTimer m_flushTimer;
 };
