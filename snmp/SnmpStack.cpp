@@ -1016,7 +1016,8 @@ StackReply SnmpStack::SendSync(const NxTarget& target, PduKind kind, const std::
         // once without running; keep the events flowing by hand so the reply
         // or the time-out still ends the wait.
         if (wait->loop.exec(QEventLoop::ExcludeUserInputEvents) < 0)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
+                                            QEventLoop::ExcludeUserInputEvents);
     }
     return wait->reply;
 }
