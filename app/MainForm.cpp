@@ -4,7 +4,9 @@
 #include "app/HostRegistry.h"
 #include "app/PortScreens.h"
 #include "app/ScreenTitle.h"
+#include "app/panel/ModelPortCount.h"
 #include "app/panel/QRX5112PanelForm.h"
+#include "screens/layer2/VlanStaticForm.h"
 #include "snmp/Log.h"
 #include "snmp/OptionList.h"
 #include "snmp/Session.h"
@@ -150,6 +152,9 @@ void TMainForm::createMenus() {
     RmonMenu = bar->addMenu(QStringLiteral("RMON"));
     BridgeMenu = bar->addMenu(QStringLiteral("Bridge"));
     VlanMenu = bar->addMenu(QStringLiteral("VLAN"));
+    VlanStaticTableItem = VlanMenu->addMenu(QStringLiteral("802.1Q"))
+                              ->addMenu(QStringLiteral("802.1Q VLAN"))
+                              ->addAction(QStringLiteral("Static Table"));
     SnmpV3Menu = bar->addMenu(QStringLiteral("SNMP V3"));
     SecurityMenu = bar->addMenu(QStringLiteral("Security"));
     AuthenticationModeSettingsItem = SecurityMenu->addAction(QStringLiteral("Authentication Mode Settings"));
@@ -165,6 +170,7 @@ void TMainForm::createMenus() {
     connect(DeviceRefreshPanelItem, &QAction::triggered, this, &TMainForm::RefreshPanelClick);
     connect(HelpItem, &QAction::triggered, this, &TMainForm::HelpClick);
     connect(AboutItem, &QAction::triggered, this, &TMainForm::AboutClick);
+    connect(VlanStaticTableItem, &QAction::triggered, this, &TMainForm::VlanStaticTableClick);
 
     PortInfoPopupMenu = new QMenu(this);
     PortInfoPopupMenu->setObjectName(QStringLiteral("PortInfoPopupMenu"));
@@ -348,4 +354,11 @@ void TMainForm::openPortScreen(bool configuration) {
     form->setWindowTitle(ScreenTitle);
     form->exec();
     delete form;
+}
+
+void TMainForm::VlanStaticTableClick() {
+    TVlanStaticForm form(this, ModelPortCount(QStringLiteral("QRX-5112")));
+    ScreenTitle = ::ScreenTitle(QStringLiteral("Static Table: "), DeviceAddressText());
+    form.setWindowTitle(ScreenTitle);
+    form.ShowModal();
 }

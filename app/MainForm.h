@@ -53,6 +53,7 @@ public:
     // The port popup's commands for the marked port control.
     void PortInformationClick();
     void PortConfigurationClick();
+    void VlanStaticTableClick();
     // The port popup was opened on this port control ("<port>.<medium>").
     void SetPopupPort(const QString& portText);
 
@@ -99,6 +100,7 @@ public:
     QMenu* HelpMenu = nullptr;
     QAction* HelpItem = nullptr;
     QAction* AboutItem = nullptr;
+    QAction* VlanStaticTableItem = nullptr;
     QMenu* PortInfoPopupMenu = nullptr;
     QAction* PortInformationItem = nullptr;
     QAction* PortConfigurationItem = nullptr;

@@ -7,6 +7,7 @@
 #include "app/ScreenTitle.h"
 #include "app/panel/QRX5112PanelForm.h"
 #include "app/panel/Request2Leds.h"
+#include "screens/layer2/VlanStaticForm.h"
 #include "snmp/Messages.h"
 #include "snmp/OptionList.h"
 #include "snmp/Request.h"
@@ -240,6 +241,31 @@ TEST_F(MainFormTest, PortPopupOpensThePortScreensForThatPort) {
     EXPECT_EQ(caption, "Port Configuration : 127.0.0.1 / Port 10");
     EXPECT_EQ(panel()->MarkedPort(), "10.2");
     EXPECT_TRUE(Dialogs::History().isEmpty()) << Dialogs::ShownTexts().join(" | ").toStdString();
+}
+
+TEST_F(MainFormTest, VlanStaticTableEntryOpensTheVlanScreen) {
+    open();
+    QAction* item = form->VlanStaticTableItem;
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    QString caption;
+    QString screenClass;
+    // The screen is modal and refuses to close while its first walk runs:
+    // look at it from inside its loop and close it once its data is there.
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* screen = qobject_cast<TVlanStaticForm*>(QApplication::activeModalWidget());
+        if (!screen || !screen->DataComplete)
+            return;
+        caption = screen->windowTitle();
+        screenClass = QString::fromLatin1(screen->metaObject()->className());
+        screen->btnClose->click();
+    });
+    driver.start();
+    item->trigger();
+    EXPECT_EQ(screenClass, "TVlanStaticForm");
+    EXPECT_EQ(caption, "Static Table: 127.0.0.1");
 }
 
 TEST(MainFormScale, DpiScaleIsOneAt96AndOneQuarterMoreOtherwise) {
