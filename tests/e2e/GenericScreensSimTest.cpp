@@ -17,6 +17,7 @@
 #include "views/SNMPListViewPanel.h"
 
 #include "tests/support/SimProcess.h"
+#include "tests/support/Wait.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,16 +30,6 @@
 #include <memory>
 
 namespace {
-
-template <class Pred> bool WaitUntil(Pred done, int timeoutMs = 15000) {
-    QElapsedTimer timer;
-    timer.start();
-    QTimer wake;
-    wake.start(20);
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
 
 struct ScreenCase {
     const char* name;

@@ -6,6 +6,7 @@
 #include "snmp/SnmpStack.h"
 #include "snmp/Syntax.h"
 #include "tests/support/FakeAgent.h"
+#include "tests/support/Wait.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int kWaitMs = 30000;
 constexpr int kGetNext = 0xA1;
-
-QTemporaryDir& BootDir() {
-    static QTemporaryDir dir;
-    return dir;
-}
 
 Oid O(const char* text) {
     return *OidFromText(QString::fromLatin1(text));

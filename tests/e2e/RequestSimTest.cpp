@@ -7,6 +7,7 @@
 #include "snmp/Syntax.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/SimProcess.h"
+#include "tests/support/Wait.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,11 +17,6 @@
 namespace {
 
 constexpr int kWaitMs = 30000;
-
-QTemporaryDir& BootDir() {
-    static QTemporaryDir dir;
-    return dir;
-}
 
 constexpr OptionEntry kColourRows[] = {{1, "red"}, {2, "green"}, {3, "blue"}, {}};
 const NxOptionList& Colours() {

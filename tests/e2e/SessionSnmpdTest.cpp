@@ -5,6 +5,7 @@
 #include "snmp/SnmpStack.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/Snmpd.h"
+#include "tests/support/Wait.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -20,25 +21,6 @@ namespace {
 const Oid kSysDescr{1, 3, 6, 1, 2, 1, 1, 1, 0};
 const Oid kSysLocation{1, 3, 6, 1, 2, 1, 1, 6, 0};
 const Oid kSysContact{1, 3, 6, 1, 2, 1, 1, 4, 0};
-
-// Processes events until `done` (without qWaitFor's 10 ms naps, which would
-// hide how fast replies arrive).
-template <class Pred> bool WaitUntil(Pred done, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    QTimer wake; // never sleep past the deadline
-    wake.start(50);
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
-
-// The one global session of this test program, with its boot counter in a
-// private directory.
-QTemporaryDir& BootDir() {
-    static QTemporaryDir dir;
-    return dir;
-}
 
 void EnsureGlobalSession() {
     if (!SnmpStack::Instance())

@@ -10,6 +10,7 @@
 #include "snmp/SnmpStack.h"
 #include "tests/support/FakeAgent.h"
 #include "tests/support/SimProcess.h"
+#include "tests/support/Wait.h"
 #include "views/Dialogs.h"
 #include "views/ListView.h"
 
@@ -38,16 +39,6 @@ const QString kEgress = "1.3.6.1.2.1.17.7.1.4.3.1.2.";
 const QString kForbidden = "1.3.6.1.2.1.17.7.1.4.3.1.3.";
 const QString kUntagged = "1.3.6.1.2.1.17.7.1.4.3.1.4.";
 const QString kRowStatus = "1.3.6.1.2.1.17.7.1.4.3.1.5.";
-
-template <class Pred> bool WaitUntil(Pred done, int timeoutMs = 15000) {
-    QElapsedTimer timer;
-    timer.start();
-    QTimer wake;
-    wake.start(20);
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
 
 // Passes datagrams between the screen and the simulator unchanged and keeps
 // the set requests it saw, decoded with net-snmp's message functions.
@@ -106,11 +97,6 @@ private:
     quint16 m_clientPort = 0;
     std::vector<QByteArray> m_held;
 };
-
-QTemporaryDir& BootDir() {
-    static QTemporaryDir dir;
-    return dir;
-}
 
 class VlanStaticSimTest : public ::testing::Test {
 protected:

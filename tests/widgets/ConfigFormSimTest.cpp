@@ -23,6 +23,7 @@
 #include "views/SNMPListViewPanel.h"
 
 #include "tests/support/SimProcess.h"
+#include "tests/support/Wait.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,22 +46,6 @@
 #include <memory>
 
 namespace {
-
-QTemporaryDir& BootDir() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// Processes events until `done` or the time is up (a guard, not a measure).
-template <class Pred> bool WaitUntil(Pred done, int timeoutMs = 15000) {
-    QElapsedTimer timer;
-    timer.start();
-    QTimer wake;
-    wake.start(20);
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
 
 // The object names of the panel's shown button-column controls.
 QStringList ShownButtons(const TCtrlBtnPanel* buttons) {

@@ -11,6 +11,7 @@
 #include "snmp/SnmpStack.h"
 #include "tests/support/FakeAgent.h"
 #include "tests/support/SimProcess.h"
+#include "tests/support/Wait.h"
 #include "views/Dialogs.h"
 
 #include <QContextMenuEvent>
@@ -29,24 +30,8 @@ namespace {
 
 constexpr int kGetNext = 0xA1;
 
-QTemporaryDir& BootDir() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
 Oid O(const char* text) {
     return *OidFromText(QString::fromLatin1(text));
-}
-
-// Processes events until `done`; the limit only guards against a hang.
-template <class Pred> bool WaitUntil(Pred done, int limitMs = 30000) {
-    QElapsedTimer timer;
-    timer.start();
-    QTimer wake;
-    wake.start(20);
-    while (!done() && timer.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
 }
 
 const Oid kLedColumn = O("1.3.6.1.4.1.32473.12.11.1.9.4.1.5");

@@ -14,6 +14,7 @@
 #include "snmp/Session.h"
 #include "snmp/Syntax.h"
 #include "tests/support/SimProcess.h"
+#include "tests/support/Wait.h"
 #include "views/ConfigForm.h"
 #include "views/Dialogs.h"
 #include "views/Request2Edits.h"
@@ -36,16 +37,6 @@
 #include <memory>
 
 namespace {
-
-template <class Pred> bool WaitUntil(Pred done, int limitMs = 30000) {
-    QElapsedTimer timer;
-    timer.start();
-    QTimer wake;
-    wake.start(20);
-    while (!done() && timer.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
 
 constexpr OptionEntry kAuthControl[] = {{1, "enabled"}, {2, "disabled"}, {}};
 const NxOptionList AuthControlOptions(kAuthControl, OptIntegerValues);

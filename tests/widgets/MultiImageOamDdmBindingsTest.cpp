@@ -9,6 +9,7 @@
 #include "snmp/SnmpStack.h"
 #include "snmp/Syntax.h"
 #include "tests/support/FakeAgent.h"
+#include "tests/support/Wait.h"
 #include "views/Dialogs.h"
 #include "views/ListView.h"
 
@@ -22,11 +23,6 @@ namespace {
 
 constexpr int kGetNext = 0xA1;
 constexpr int kSet = 0xA3;
-
-QTemporaryDir& BootDir() {
-    static QTemporaryDir dir;
-    return dir;
-}
 
 Oid O(const char* text) {
     return *OidFromText(QString::fromLatin1(text));

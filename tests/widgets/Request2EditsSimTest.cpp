@@ -8,6 +8,7 @@
 #include "snmp/Syntax.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/SimProcess.h"
+#include "tests/support/Wait.h"
 #include "views/Dialogs.h"
 #include "views/ListView.h"
 #include "views/OptionControls.h"
@@ -87,22 +88,6 @@ QString PortPositions() {
     for (int k = 0; k < 32; ++k)
         p << QString::number(k);
     return p.join(',');
-}
-
-QTemporaryDir& BootDir() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// Processes events until `done` or the time is up.
-template <class Pred> bool WaitUntil(Pred done, int timeoutMs = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    QTimer wake;
-    wake.start(20);
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
 }
 
 class Request2EditsSimTest : public ::testing::Test {
