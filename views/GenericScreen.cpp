@@ -80,6 +80,8 @@ TConfigForm* CreateGenericScreen(const GenericScreenSpec& spec, const QString& a
         const int w = ScaledSize(spec.Width, dpiScale);
         form->resize(spec.Width.Relative ? form->width() + w : w, form->height());
     }
+    if (spec.Adjust)
+        spec.Adjust(form.get(), editor);
     form->setWindowTitle(caption);
     return form.release();
 }

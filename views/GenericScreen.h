@@ -9,6 +9,7 @@ class NxSNMPRequest2Edits;
 class QLineEdit;
 class QWidget;
 class TConfigForm;
+class TSNMPEditorPanel;
 
 // A fixed size of a generic screen: `Value` pixels, multiplied by the screen
 // scale factor (1.0 at 96 pixels per inch, else 1.25) when `Scaled`, and
@@ -59,6 +60,9 @@ struct GenericScreenSpec {
     int32_t WaitAfterSet = 0; // ms of the waiting window after a successful set; 0 none
     ScreenSize Height{};
     ScreenSize Width{};
+    // Behaviour of this screen's own (a message line, a change handler),
+    // applied after the other adjustments. `panel` is the editor or the table.
+    void (*Adjust)(TConfigForm* form, TSNMPEditorPanel* panel) = nullptr;
 
     bool IsTable() const { return Kind == MVT_FMV || Kind == MVT_UMV; }
 };
