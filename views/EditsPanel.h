@@ -1,4 +1,6 @@
 #pragma once
+#include "views/CtrlBtnPanel.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QPointer>
@@ -10,7 +12,6 @@ class NxSNMPVarList;
 class QCheckBox;
 class QLabel;
 class QScrollArea;
-class TCtrlBtnPanel;
 
 // One variable of the generic editor: check box, label and value control.
 struct UISnmpVar {
