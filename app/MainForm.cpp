@@ -4,9 +4,11 @@
 #include "app/HostRegistry.h"
 #include "app/PortScreens.h"
 #include "app/ScreenTitle.h"
+#include "app/ViewerLaunch.h"
+#include "app/catalogue/MenuEntry.h"
+#include "app/catalogue/ScreenRegistry.h"
 #include "app/panel/ModelPortCount.h"
 #include "app/panel/QRX5112PanelForm.h"
-#include "screens/layer2/VlanStaticForm.h"
 #include "snmp/Log.h"
 #include "snmp/OptionList.h"
 #include "snmp/Session.h"
@@ -134,43 +136,137 @@ void TMainForm::createLayout() {
     statusBar()->addWidget(m_statusPanel, 1);
 }
 
+namespace {
+
+constexpr char kPathSeparator[] = " > ";
+
+QString entryKey(const QString& top, const QString& path) {
+    return top + QLatin1String(kPathSeparator) + path;
+}
+
+// Menu texts show "&" literally.
+QString menuText(const QString& caption) {
+    QString text = caption;
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return text;
+}
+
+// Hides the submenus in which nothing is left to choose; true when `menu`
+// offers something.
+bool hideEmptySubMenus(QMenu* menu) {
+    bool any = false;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        if (QMenu* sub = action->menu()) {
+            const bool offers = hideEmptySubMenus(sub);
+            if (!offers)
+                action->setVisible(false);
+            any = any || offers;
+        } else if (action->isVisible()) {
+            any = true;
+        }
+    }
+    return any;
+}
+
+} // namespace
+
+QMenu* TMainForm::subMenuFor(QMenu* top, const QString& topCaption, const QStringList& parts) {
+    QMenu* menu = top;
+    QString path;
+    for (const QString& part : parts) {
+        path = path.isEmpty() ? part : path + QLatin1String(kPathSeparator) + part;
+        const QString key = entryKey(topCaption, path);
+        QMenu* sub = m_subMenus.value(key);
+        if (!sub) {
+            sub = menu->addMenu(menuText(part));
+            sub->setObjectName(key);
+            m_subMenus.insert(key, sub);
+        }
+        menu = sub;
+    }
+    return menu;
+}
+
 void TMainForm::createMenus() {
     QMenuBar* bar = menuBar();
-    ConfigurationMenu = bar->addMenu(QStringLiteral("Configuration"));
-    DeviceManagementMenu = ConfigurationMenu->addMenu(QStringLiteral("Device Management"));
-    DeviceRefreshPanelItem = DeviceManagementMenu->addAction(QStringLiteral("Refresh Panel"));
-    DeviceRefreshPanelItem->setVisible(false);
-    AgentManagementMenu = ConfigurationMenu->addMenu(QStringLiteral("Agent Management"));
-    AgentSupportedConfigFilesItem =
-        AgentManagementMenu->addAction(QStringLiteral("Agent Supported Config Files"));
-    MultipleImageManagementMenu = AgentManagementMenu->addMenu(QStringLiteral("Multiple Image Management"));
-    MultipleImageManagementMenu->menuAction()->setVisible(false);
-    MultipleConfigManagementMenu = AgentManagementMenu->addMenu(QStringLiteral("Multiple Config Management"));
-    MultipleConfigManagementMenu->menuAction()->setVisible(false);
-    FileSystemMenu = ConfigurationMenu->addMenu(QStringLiteral("File System"));
-    RefreshPanelItem = ConfigurationMenu->addAction(QStringLiteral("Refresh Panel"));
-    RmonMenu = bar->addMenu(QStringLiteral("RMON"));
-    BridgeMenu = bar->addMenu(QStringLiteral("Bridge"));
-    VlanMenu = bar->addMenu(QStringLiteral("VLAN"));
-    VlanStaticTableItem = VlanMenu->addMenu(QStringLiteral("802.1Q"))
-                              ->addMenu(QStringLiteral("802.1Q VLAN"))
-                              ->addAction(QStringLiteral("Static Table"));
-    SnmpV3Menu = bar->addMenu(QStringLiteral("SNMP V3"));
-    SecurityMenu = bar->addMenu(QStringLiteral("Security"));
-    AuthenticationModeSettingsItem = SecurityMenu->addAction(QStringLiteral("Authentication Mode Settings"));
-    Layer2Menu = bar->addMenu(QStringLiteral("Layer 2"));
-    Layer3Menu = bar->addMenu(QStringLiteral("Layer 3"));
-    UnifiedIpMenu = bar->addMenu(QStringLiteral("Unified IP"));
-    SFlowMenu = bar->addMenu(QStringLiteral("sFlow"));
-    HelpMenu = bar->addMenu(QStringLiteral("Help"));
-    HelpItem = HelpMenu->addAction(QStringLiteral("Help"));
-    AboutItem = HelpMenu->addAction(QStringLiteral("About"));
+    QList<QMenu*> tops;
+    for (const TopMenu& top : MenuCatalogue()) {
+        const QString topCaption = QString::fromUtf8(top.Caption);
+        QMenu* topMenu = bar->addMenu(menuText(topCaption));
+        topMenu->setObjectName(topCaption);
+        tops.append(topMenu);
+        for (const std::span<const MenuEntry>& part : top.Parts) {
+            for (const MenuEntry& entry : part) {
+                QStringList parts = QString::fromUtf8(entry.Path).split(QLatin1String(kPathSeparator));
+                const QString caption = parts.takeLast();
+                QMenu* menu = subMenuFor(topMenu, topCaption, parts);
+                QAction* action = menu->addAction(menuText(caption));
+                const QString key = entryKey(topCaption, QString::fromUtf8(entry.Path));
+                action->setObjectName(key);
+                action->setVisible(entry.Visible);
+                m_entryActions.insert(key, action);
+                switch (entry.Kind) {
+                case EntryKind::None:
+                    continue;
+                case EntryKind::Command:
+                    if (entry.Command == EntryCommand::Nothing || entry.Command == EntryCommand::None)
+                        continue;
+                    break;
+                case EntryKind::Screen:
+                    // Screens still to be written stay in the menu, disabled.
+                    if (!FindScreen(entry.ScreenClass)) {
+                        action->setEnabled(false);
+                        continue;
+                    }
+                    break;
+                default:
+                    break;
+                }
+                const MenuEntry* row = &entry;
+                connect(action, &QAction::triggered, this, [this, row] { RunEntry(*row); });
+            }
+        }
+        hideEmptySubMenus(topMenu);
+    }
 
-    connect(RefreshPanelItem, &QAction::triggered, this, &TMainForm::RefreshPanelClick);
-    connect(DeviceRefreshPanelItem, &QAction::triggered, this, &TMainForm::RefreshPanelClick);
-    connect(HelpItem, &QAction::triggered, this, &TMainForm::HelpClick);
-    connect(AboutItem, &QAction::triggered, this, &TMainForm::AboutClick);
-    connect(VlanStaticTableItem, &QAction::triggered, this, &TMainForm::VlanStaticTableClick);
+    // The menus and items the window changes at run time.
+    auto top = [&tops](int i) { return i < tops.size() ? tops[i] : nullptr; };
+    ConfigurationMenu = top(0);
+    RmonMenu = top(1);
+    BridgeMenu = top(2);
+    VlanMenu = top(3);
+    SnmpV3Menu = top(4);
+    SecurityMenu = top(5);
+    Layer2Menu = top(6);
+    Layer3Menu = top(7);
+    UnifiedIpMenu = top(8);
+    SFlowMenu = top(9);
+    HelpMenu = top(10);
+    const QString configuration = QStringLiteral("Configuration");
+    auto sub = [&](const QString& path) {
+        QMenu* m = SubMenu(configuration, path);
+        return m ? m
+                 : subMenuFor(ConfigurationMenu, configuration, path.split(QLatin1String(kPathSeparator)));
+    };
+    DeviceManagementMenu = sub(QStringLiteral("Device Management"));
+    AgentManagementMenu = sub(QStringLiteral("Agent Management"));
+    MultipleImageManagementMenu = sub(QStringLiteral("Agent Management > Multiple Image Management"));
+    MultipleConfigManagementMenu = sub(QStringLiteral("Agent Management > Multiple Config Management"));
+    FileSystemMenu = sub(QStringLiteral("File System"));
+    MultipleImageManagementMenu->menuAction()->setVisible(false);
+    MultipleConfigManagementMenu->menuAction()->setVisible(false);
+    DeviceRefreshPanelItem = EntryAction(configuration, QStringLiteral("Device Management > Refresh Panel"));
+    AgentSupportedConfigFilesItem =
+        EntryAction(configuration, QStringLiteral("Agent Management > Agent Supported Config Files"));
+    RefreshPanelItem = EntryAction(configuration, QStringLiteral("Refresh Panel"));
+    AuthenticationModeSettingsItem =
+        EntryAction(QStringLiteral("Security"), QStringLiteral("Authentication Mode Settings"));
+    VlanStaticTableItem =
+        EntryAction(QStringLiteral("VLAN"), QStringLiteral("802.1Q > 802.1Q VLAN  > Static Table"));
+    HelpItem = EntryAction(QStringLiteral("Help"), QStringLiteral("Help"));
+    AboutItem = EntryAction(QStringLiteral("Help"), QStringLiteral("About"));
 
     PortInfoPopupMenu = new QMenu(this);
     PortInfoPopupMenu->setObjectName(QStringLiteral("PortInfoPopupMenu"));
@@ -178,6 +274,88 @@ void TMainForm::createMenus() {
     PortConfigurationItem = PortInfoPopupMenu->addAction(QStringLiteral("Port Configuration"));
     connect(PortInformationItem, &QAction::triggered, this, &TMainForm::PortInformationClick);
     connect(PortConfigurationItem, &QAction::triggered, this, &TMainForm::PortConfigurationClick);
+}
+
+QAction* TMainForm::EntryAction(const QString& topMenu, const QString& path) const {
+    return m_entryActions.value(entryKey(topMenu, path));
+}
+
+QMenu* TMainForm::SubMenu(const QString& topMenu, const QString& path) const {
+    return m_subMenus.value(entryKey(topMenu, path));
+}
+
+void TMainForm::RunEntry(const MenuEntry& entry) {
+    switch (entry.Kind) {
+    case EntryKind::Editor:
+    case EntryKind::Table:
+        openGenericEntry(entry);
+        break;
+    case EntryKind::Screen:
+        openScreenEntry(entry);
+        break;
+    case EntryKind::Viewer:
+        LaunchViewer(QString::fromUtf8(entry.ViewerArgument), m_settingsText);
+        break;
+    case EntryKind::Command:
+        if (entry.Command == EntryCommand::RefreshPanel)
+            RefreshPanelClick();
+        else if (entry.Command == EntryCommand::Help)
+            HelpClick();
+        break;
+    case EntryKind::None:
+        break;
+    }
+}
+
+void TMainForm::refreshStpVersion() {
+    if (!StpVersionBinding)
+        return;
+    // A read without an answer changes nothing; the command goes on either way.
+    try {
+        StpVersionBinding->Refresh();
+    } catch (const NxException& e) {
+        m_statusPanel->setText(e.text());
+    }
+}
+
+void TMainForm::openGenericEntry(const MenuEntry& entry) {
+    if (!entry.Screen)
+        return;
+    if (entry.Behaviour == EntryBehaviour::StpVersionFirst)
+        refreshStpVersion();
+    const GenericScreenSpec& spec = *entry.Screen;
+    const QString address = DeviceAddressText();
+    ScreenTitle = ::ScreenTitle(QString::fromUtf8(spec.Title), address);
+    TConfigForm* form = nullptr;
+    try {
+        form = CreateGenericScreen(spec, address, DpiScale, this,
+                                   entry.Kind == EntryKind::Table ? GenericView::Table : GenericView::Editor);
+    } catch (const NxException& e) {
+        m_statusPanel->setText(e.text());
+        return;
+    }
+    form->setWindowTitle(ScreenTitle);
+    // The open form is the program's ConfigForm while it is shown.
+    TConfigForm* previous = ConfigForm;
+    ConfigForm = form;
+    form->exec();
+    ConfigForm = previous;
+    delete form;
+    if (entry.Behaviour == EntryBehaviour::UpdateAuthAfter)
+        UpdateAuthMenu();
+}
+
+void TMainForm::openScreenEntry(const MenuEntry& entry) {
+    const ScreenOpener open = FindScreen(entry.ScreenClass);
+    if (!open)
+        return;
+    if (entry.Behaviour == EntryBehaviour::StpVersionFirst)
+        refreshStpVersion();
+    const QString caption =
+        entry.Title ? ::ScreenTitle(QString::fromUtf8(entry.Title), DeviceAddressText()) : QString();
+    if (!caption.isEmpty())
+        ScreenTitle = caption;
+    open(this, caption);
 }
 
 void TMainForm::AdjustFileMenus() {
@@ -354,11 +532,4 @@ void TMainForm::openPortScreen(bool configuration) {
     form->setWindowTitle(ScreenTitle);
     form->exec();
     delete form;
-}
-
-void TMainForm::VlanStaticTableClick() {
-    TVlanStaticForm form(this, ModelPortCount(QStringLiteral("QRX-5112")));
-    ScreenTitle = ::ScreenTitle(QStringLiteral("Static Table: "), DeviceAddressText());
-    form.setWindowTitle(ScreenTitle);
-    form.ShowModal();
 }

@@ -1,12 +1,14 @@
 #pragma once
 #include "app/Startup.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
 class HostRegistry;
+struct MenuEntry;
 class NxSNMPRequest2Edits;
 class QAction;
 class QFrame;
@@ -53,9 +55,17 @@ public:
     // The port popup's commands for the marked port control.
     void PortInformationClick();
     void PortConfigurationClick();
-    void VlanStaticTableClick();
     // The port popup was opened on this port control ("<port>.<medium>").
     void SetPopupPort(const QString& portText);
+
+    // What a catalogue entry does when chosen (its menu item's command).
+    void RunEntry(const MenuEntry& entry);
+    // The menu item of a catalogue entry: the top-level caption and the
+    // entry's path ("Configuration", "Agent Management > Serial Number");
+    // nullptr when there is none.
+    QAction* EntryAction(const QString& topMenu, const QString& path) const;
+    // A submenu by its top-level caption and path; nullptr when there is none.
+    QMenu* SubMenu(const QString& topMenu, const QString& path) const;
 
     // The help file beside the program.
     static QString HelpFilePath();
@@ -115,6 +125,10 @@ private:
     void createBindings();
     void runStartup(const QStringList& parameters, const HostRegistry& registry);
     void openPortScreen(bool configuration);
+    void openGenericEntry(const MenuEntry& entry);
+    void openScreenEntry(const MenuEntry& entry);
+    void refreshStpVersion();
+    QMenu* subMenuFor(QMenu* top, const QString& topCaption, const QStringList& parts);
     void showPortPopup(const QString& portText, const QPoint& globalPos);
 
     MainSettingsText m_settingsText;
@@ -123,6 +137,9 @@ private:
     bool m_centred = false;
     QLabel* m_statusPanel = nullptr;
     QString m_popupPort;
+    // "<top> > <path>" of every catalogue entry and submenu.
+    QHash<QString, QAction*> m_entryActions;
+    QHash<QString, QMenu*> m_subMenus;
 };
 
 extern TMainForm* MainForm;

@@ -391,6 +391,13 @@ bool MibSchema::LoadFile(const std::string& path, std::string& error) {
                     if (!v)
                         return fail("bad default: " + why);
                     o->defaultValue = *v;
+                } else if (key == "grow") {
+                    int64_t n = 0;
+                    if (o->type != ValueType::Counter32 && o->type != ValueType::Counter64)
+                        return fail("grow is for counter32 and counter64 objects");
+                    if (!ParseInt(val, n) || n < 1 || n > 1000000000)
+                        return fail("bad grow \"" + val + "\"");
+                    o->growPerSecond = static_cast<uint64_t>(n);
                 } else if (key == "fromindex" && isColumn) {
                     int64_t n = 0;
                     if (!ParseInt(val, n) || n < 1 || n > static_cast<int64_t>(table->index.size()))

@@ -29,6 +29,7 @@ struct ObjectDef {
     std::vector<int64_t> enums; // allowed numbers of an enumeration (empty: any)
     std::optional<MibValue> defaultValue;
     int fromIndex = 0;         // 1-based index component this column repeats (0: none)
+    uint64_t growPerSecond = 0; // a counter that goes up by this much a second while the agent runs
     TableDef* table = nullptr; // null for a scalar
     int position = -1;         // cell position within a row
     uint32_t column = 0;       // column number (last arc of `oid`)

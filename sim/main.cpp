@@ -1,4 +1,5 @@
 // qrx5112-sim: the QRX-5100-12 switch's SNMP agent, simulated on loopback.
+#include "CounterGrowth.h"
 #include "DataLoader.h"
 #include "DeviceBehaviour.h"
 #include "MibSchema.h"
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
 
     DeviceBehaviour device(store);
     VlanBehaviour vlans(store);
-    SimAgent agent(store, {&device, &vlans});
+    CounterGrowth counters(schema);
+    SimAgent agent(store, {&device, &vlans, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -20,7 +20,7 @@ TConfigForm* CreateGenericScreen(const GenericScreenSpec& spec, const QString& a
 }
 
 TConfigForm* CreateGenericScreen(const GenericScreenSpec& spec, const QString& addressText, float dpiScale,
-                                 QWidget* owner) {
+                                 QWidget* owner, GenericView view) {
     const QString caption = QString::fromUtf8(spec.Title) + addressText;
     auto form = std::make_unique<TConfigForm>(owner);
 
@@ -34,7 +34,8 @@ TConfigForm* CreateGenericScreen(const GenericScreenSpec& spec, const QString& a
 
     TSNMPEditorPanel* editor = nullptr;
     TSNMPListViewPanel* table = nullptr;
-    if (spec.IsTable()) {
+    const bool asTable = view == GenericView::ByKind ? spec.IsTable() : view == GenericView::Table;
+    if (asTable) {
         const QString addText = spec.AddStatusText ? QString::fromUtf8(spec.AddStatusText) : QString();
         const QString deleteText =
             spec.DeleteStatusText ? QString::fromUtf8(spec.DeleteStatusText) : QString();

@@ -67,13 +67,18 @@ struct GenericScreenSpec {
     bool IsTable() const { return Kind == MVT_FMV || Kind == MVT_UMV; }
 };
 
+// Which panel a generic screen shows: by default a table for the table
+// list kinds; a menu entry may ask for an editor over a table list or a
+// table over a scalar group.
+enum class GenericView : uint8_t { ByKind, Editor, Table };
+
 // Steps 1-6 of opening a generic screen: the form with its binding, list,
 // panel and adjustments, captioned Title + addressText, not yet shown. The
 // caller shows it (the first read starts then) and deletes it. Throws
 // NxException when the row is inconsistent (a status text the status item
 // does not offer, a bad constraint format).
 TConfigForm* CreateGenericScreen(const GenericScreenSpec& spec, const QString& addressText, float dpiScale,
-                                 QWidget* owner = nullptr);
+                                 QWidget* owner = nullptr, GenericView view = GenericView::ByKind);
 TConfigForm* CreateGenericScreen(const GenericScreenSpec& spec, const QString& addressText);
 
 // A size of the row scaled as the row says (truncated toward zero).

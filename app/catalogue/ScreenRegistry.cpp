@@ -1,6 +1,5 @@
 #include "app/catalogue/ScreenRegistry.h"
 
-#include "app/AboutForm.h"
 #include "app/MainForm.h"
 #include "app/panel/ModelPortCount.h"
 #include "screens/layer2/VlanStaticForm.h"
@@ -9,11 +8,8 @@
 
 namespace {
 
-void openAbout(TMainForm* mainForm, const QString& caption) {
-    TAboutForm form(mainForm);
-    if (!caption.isEmpty())
-        form.setWindowTitle(caption);
-    form.exec();
+void openAbout(TMainForm* mainForm, const QString&) {
+    mainForm->AboutClick();
 }
 
 void openVlanStatic(TMainForm* mainForm, const QString& caption) {

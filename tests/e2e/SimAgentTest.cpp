@@ -620,6 +620,25 @@ TEST_F(SimAgentTest, UpTimeAndCountersOfLinkedPortsAdvance) {
         << "port 4 has none";
 }
 
+TEST_F(SimAgentTest, CountersDeclaredToGrowAdvanceAndWrapAt32Bits) {
+    auto sim = Start();
+    ASSERT_TRUE(sim->Ok());
+    const QString growing = "1.3.6.1.4.1.32473.999.4.11.0";
+    auto number = [](const QString& value) {
+        static const QRegularExpression digits("(\\d+)\\s*$");
+        auto m = digits.match(value);
+        return m.hasMatch() ? m.captured(1).toULongLong() : 0ULL;
+    };
+    const quint64 first = number(ValueOf(Get(*sim, {growing}).out, growing));
+    QThread::msleep(1200);
+    const quint64 second = number(ValueOf(Get(*sim, {growing}).out, growing));
+    // 1000 a second from 4294967000: the second read has wrapped past 2^32.
+    const quint64 advanced = (second + (quint64(1) << 32) - first) & 0xFFFFFFFFull;
+    EXPECT_GE(advanced, 1000u) << first << " -> " << second;
+    EXPECT_LT(advanced, 60000u) << first << " -> " << second;
+    EXPECT_LT(second, 4294967000u) << "wrapped";
+}
+
 // ------------------------------------------------------------- bad input --
 
 TEST_F(SimAgentTest, HostilePacketsDoNotStopIt) {
@@ -736,6 +755,8 @@ TEST_F(SimAgentTest, MalformedDataNamesFileAndLineAndStopsTheStart) {
          "under no root"},
         {"bad range", "stp.schema", "scalar x 1.3.6.1.4.1.32473.12.15.1.3 integer ro range=9..1\n",
          "bad range"},
+        {"growth on a non-counter", "stp.schema", "scalar x 1.3.6.1.4.1.32473.12.15.1.3 integer ro grow=5\n",
+         "grow is for counter"},
     };
     for (const Case& c : cases) {
         DataCopy data;
