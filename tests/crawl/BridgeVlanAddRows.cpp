@@ -3,8 +3,9 @@
 namespace {
 
 // Rows the simulator's data does not hold yet. Spanning-tree instances 0 and
-// 1 exist; the other columns of a new instance take the agent's defaults.
-constexpr CrawlValue kMstpInstance[] = {{0, "5"}};
+// 1 exist; instance 5 takes VLAN 200 (bit 0x01 of the first octet of the
+// slice 193-256) with the default priority.
+constexpr CrawlValue kMstpInstance[] = {{0, "5"}, {4, "0100000000000000"}, {11, "32768"}};
 
 // Port 3 has no protocol group yet; groups 1 and 2 exist on ports 1 and 2.
 constexpr CrawlValue kProtocolVlanPort[] = {{0, "3"}, {1, "1"}, {2, "100"}};
