@@ -10,11 +10,11 @@ constexpr CrawlValue kTargetAddress[] = {
     {0, "crawl-target"}, {1, "1.3.6.1.6.1.1"}, {2, "0A5A5A1400A2"}, {6, "v2cparams"}};
 constexpr CrawlValue kTargetParameters[] = {
     {0, "crawl-params"}, {1, "1"}, {2, "2"}, {3, "fennel"}, {4, "noAuthNoPriv"}};
-constexpr CrawlValue kUsmUser[] = {{0, "80007ED903025A12000000"}, {1, "crawler"}};
+constexpr CrawlValue kUsmUser[] = {{0, "80007ED903025A12000000"}, {1, "crawler"}, {11, "nonVolatile"}};
 constexpr CrawlValue kSecurityGroup[] = {{0, "3"}, {1, "crawler"}, {2, "ReadGroup"}};
 constexpr CrawlValue kAccess[] = {
     {0, "crawl-group"}, {1, "ctx"}, {2, "3"}, {3, "authNoPriv"}, {5, "CommunityView"}};
-constexpr CrawlValue kViewTreeFamily[] = {{0, "crawl-view"}, {1, "1.3.6.1.2.1.1"}};
+constexpr CrawlValue kViewTreeFamily[] = {{0, "crawl-view"}, {1, "1.3.6.1.2.1.1"}, {3, "included"}};
 constexpr CrawlValue kNotify[] = {{0, "crawl-notify"}, {1, "crawl"}};
 // "v3params" has no filter profile yet.
 constexpr CrawlValue kNotifyFilterProfile[] = {{0, "v3params"}, {1, "crawl-filter"}};
