@@ -128,6 +128,8 @@ void AdjustRelayOption61(TConfigForm*, TSNMPEditorPanel* panel) {
     auto* combo = qobject_cast<QComboBox*>(panel->Edits->Items[size_t(kClientTypeItem)].Control);
     if (!combo)
         return;
+    // Filling the combo box already chose its first entry.
+    FormatClientId(panel, combo->currentIndex() == 0);
     QObject::connect(combo, &QComboBox::currentIndexChanged, panel,
                      [panel](int index) { FormatClientId(panel, index == 0); });
 }
