@@ -206,7 +206,9 @@ void TMainForm::createMenus() {
                 const QString key = entryKey(topCaption, QString::fromUtf8(entry.Path));
                 action->setObjectName(key);
                 action->setVisible(entry.Visible);
-                m_entryActions.insert(key, action);
+                if (!m_entryActions.contains(key))
+                    m_entryActions.insert(key, action);
+                m_rowActions.insert(&entry, action);
                 switch (entry.Kind) {
                 case EntryKind::None:
                     continue;

@@ -64,6 +64,8 @@ public:
     // entry's path ("Configuration", "Agent Management > Serial Number");
     // nullptr when there is none.
     QAction* EntryAction(const QString& topMenu, const QString& path) const;
+    // The menu item of a catalogue row (two rows may share a path).
+    QAction* EntryAction(const MenuEntry& entry) const { return m_rowActions.value(&entry); }
     // A submenu by its top-level caption and path; nullptr when there is none.
     QMenu* SubMenu(const QString& topMenu, const QString& path) const;
 
@@ -140,6 +142,7 @@ private:
     // "<top> > <path>" of every catalogue entry and submenu.
     QHash<QString, QAction*> m_entryActions;
     QHash<QString, QMenu*> m_subMenus;
+    QHash<const MenuEntry*, QAction*> m_rowActions;
 };
 
 extern TMainForm* MainForm;

@@ -270,6 +270,14 @@ NxSNMPRequest::Pdu NxSNMPRequest::PrepareSet(const QString& columns, const QStri
         }
         VarBind vb;
         vb.oid = kind == SVT_SV ? Joined(*base, Oid{0}) : table ? Joined(*base, instance) : *base;
+        if (table && VarList.KeyCount == 0) {
+            // Without index items the row's instance is only known from the
+            // read: write where the value came from (".0" for scalars shown
+            // as a table), not to the bare object identifier.
+            const std::optional<Oid> read = OidFromText(VarList.Item(i).InstanceOid);
+            if (read && read->size() > base->size() && std::equal(base->begin(), base->end(), read->begin()))
+                vb.oid = *read;
+        }
         EncodeValue(i, vb);
         sent.items.push_back(i);
         sent.bases.push_back(std::move(*base));

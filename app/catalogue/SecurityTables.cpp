@@ -185,7 +185,7 @@ constexpr VarDescriptor kPortSessionStatistics[] = {
 // The MAC-based tables are indexed by the supplicant's MAC address and then
 // its port; the address column is readable, the port is only in the index.
 constexpr VarDescriptor kMacStateTable[] = {
-    {"1.3.6.1.4.1.32473.12.3.6.1.1.1", "PAE MAC Address", SynMacAddress, AccReadOnly},
+    {"1.3.6.1.4.1.32473.12.3.6.1.1.1", "PAE MAC Address", SynMacAddress, AccNotAccess},
     {"1.3.6.1.4.1.32473.12.3.6.1.1.2", "PAE Port Number", SynInteger, AccNotAccess},
     {"1.3.6.1.4.1.32473.12.3.6.1.1.3", "PAE State", SynInteger, AccReadOnly, &PaeStateOptions},
     {"1.3.6.1.4.1.32473.12.3.6.1.1.4", "Backend  State", SynInteger, AccReadOnly, &BackendStateOptions},
@@ -203,7 +203,7 @@ constexpr VarDescriptor kMacPaePortControl[] = {
 };
 
 constexpr VarDescriptor kMacSessionStatistics[] = {
-    {"1.3.6.1.4.1.32473.12.3.6.1.1.1", "PAE MAC Address", SynMacAddress, AccReadOnly},
+    {"1.3.6.1.4.1.32473.12.3.6.1.1.1", "PAE MAC Address", SynMacAddress, AccNotAccess},
     {"1.3.6.1.4.1.32473.12.3.6.1.1.2", "PAE Port Number", SynInteger, AccNotAccess},
     {"1.3.6.1.4.1.32473.12.3.6.4.1.3", "Session Frames RX", SynCounter, AccReadOnly},
     {"1.3.6.1.4.1.32473.12.3.6.4.1.4", "Session Frames TX", SynCounter, AccReadOnly},

@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -195,7 +196,11 @@ Outcome AddAndDelete(TConfigForm* form, TSNMPListViewPanel* table, const CrawlAd
     const int keyCount = binding->Request.VarList.KeyCount;
     if (!add)
         return Fail("no add data for this table (tests/crawl/*AddRows.cpp)");
-    if (RowWithKeys(view, *add, keyCount) >= 0)
+    // A RowStatus table gets a new row; other tables with "Add" switch on a
+    // row that is always there (a trap manager's status).
+    const QString addText = table->List->AddStatusText;
+    const bool creates = addText == "createAndGo" || addText == "createAndWait";
+    if (creates && RowWithKeys(view, *add, keyCount) >= 0)
         return Fail("the row to add is there already");
 
     Outcome filled{true, QString()};
@@ -224,8 +229,7 @@ Outcome AddAndDelete(TConfigForm* form, TSNMPListViewPanel* table, const CrawlAd
     if (added < 0)
         return Fail("the added row is not in the list");
     const int status = table->List->AddStatusItem;
-    if (status >= 0 && view->Text(added, status) != table->List->AddStatusText &&
-        table->List->AddStatusText != "createAndGo" && table->List->AddStatusText != "createAndWait")
+    if (status >= 0 && !creates && view->Text(added, status) != addText)
         return Fail(QString("the added row's status is \"%1\"").arg(view->Text(added, status)));
     if (view->RowCount() != agent.CountInstances(column))
         return Fail(QString("after Add the list has %1 rows, the agent %2")
@@ -309,7 +313,7 @@ Outcome DriveForm(TConfigForm* form, bool table, const CrawlAddRow* add, const A
 
 Outcome CrawlEntry(TMainForm& main, const QString& top, const MenuEntry& entry, const CrawlAddRow* add,
                    const AgentView& agent) {
-    QAction* action = main.EntryAction(top, QString::fromUtf8(entry.Path));
+    QAction* action = main.EntryAction(entry);
     if (!action)
         return Fail("no menu item");
     // A hidden item cannot be triggered, but it keeps its command.
@@ -318,10 +322,17 @@ Outcome CrawlEntry(TMainForm& main, const QString& top, const MenuEntry& entry, 
     Dialogs::ClearHistory();
     Outcome out = Fail("the screen did not open");
     QTimer driver;
-    driver.setInterval(0);
+    driver.setInterval(5);
+    QElapsedTimer waited;
+    waited.start();
     QObject::connect(&driver, &QTimer::timeout, [&] {
         auto* form = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
         if (!form)
+            return;
+        // A synchronous read runs its own event loop: this timer fires inside
+        // it. Wait for the form's own loop again before driving the form.
+        const bool reading = !form->CurrentBinding || form->CurrentBinding->Busy;
+        if (reading && waited.elapsed() < kReadLimitMs)
             return;
         driver.stop();
         out = DriveForm(form, entry.Kind == EntryKind::Table, add, agent);

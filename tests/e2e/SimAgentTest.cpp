@@ -480,11 +480,14 @@ TEST_F(SimAgentTest, StaticFilteringRowsAreCreatedBySetAndRemovedByInvalid) {
 TEST_F(SimAgentTest, Version1GetNextPastTheEndAnswersNoSuchNameWithTheRequestsOwnOid) {
     auto sim = Start();
     ASSERT_TRUE(sim->Ok());
-    // The target address table is the last registered subtree; its last
-    // instance is row "nms2" of the row-status column.
-    const QString last = kTargetAddr + ".9.110.109.115.50";
-    ASSERT_EQ(ValueOf(Get(*sim, {last}).out, last), "INTEGER: 1");
-    for (const QString& oid : {last, QString("1.3.6.1.6.3.99"), QString("2.1")}) {
+    // The last instance the agent serves, whichever group holds it.
+    ToolResult walk = Tool("snmpbulkwalk", V2(*sim) + QStringList{"-Cr50", "1"});
+    QString last;
+    for (const QString& line : walk.out.split('\n'))
+        if (line.startsWith('.') && line.contains(" = "))
+            last = line.left(line.indexOf(" = ")).mid(1);
+    ASSERT_FALSE(last.isEmpty()) << walk.all().toStdString();
+    for (const QString& oid : {last, QString("1.4"), QString("2.1")}) {
         ToolResult r = Tool("snmpgetnext", V1(*sim) + QStringList{oid});
         EXPECT_TRUE(r.err.contains("noSuchName")) << oid.toStdString() << ": " << r.all().toStdString();
         EXPECT_TRUE(r.err.contains("Failed object: ." + oid)) << r.err.toStdString();

@@ -237,6 +237,19 @@ TEST_F(RequestPduTest, ChosenColumnOfATableRowCarriesTheRowsIndex) {
     EXPECT_EQ(OidTexts(pdu), (std::vector<QString>{"1.3.6.1.2.1.2.2.1.7.12"}));
 }
 
+TEST_F(RequestPduTest, KeylessTableWritesWhereItsValuesWereRead) {
+    request.VarList = NxSNMPVarList(kScalars, MVT_FMV, 0);
+    request.VarList.Item(0).Value = "5";
+    request.VarList.Item(1).Value = "x";
+    // Item 0 was read at its ".0" instance; item 1 never was, and a stale
+    // instance of another object must not be borrowed.
+    request.VarList.Item(0).InstanceOid = "1.3.6.1.4.1.32473.999.4.1.0";
+    request.VarList.Item(1).InstanceOid = "1.3.6.1.4.1.32473.999.4.3.0";
+    const NxSNMPRequest::Pdu pdu = request.PrepareSet("0,1", nullptr);
+    EXPECT_EQ(OidTexts(pdu),
+              (std::vector<QString>{"1.3.6.1.4.1.32473.999.4.1.0", "1.3.6.1.4.1.32473.999.4.2"}));
+}
+
 TEST_F(RequestPduTest, SetReadBackStoresTheAnswerInTheSentItems) {
     request.VarList = NxSNMPVarList(kScalars, SVT_SV, 0);
     request.VarList.Item(0).Value = "1";

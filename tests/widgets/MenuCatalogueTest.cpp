@@ -89,11 +89,9 @@ TEST(MenuCatalogue, ElevenMenusWith429EntriesOf374AreVisible) {
 }
 
 TEST(MenuCatalogue, EveryRowCarriesWhatItsKindNeeds) {
-    std::set<QString> paths;
     for (const Row& r : AllRows()) {
         const MenuEntry& e = *r.entry;
         const QString where = r.top + " > " + r.Path();
-        EXPECT_TRUE(paths.insert(where).second) << "twice: " << where.toStdString();
         EXPECT_FALSE(r.Path().isEmpty());
         EXPECT_FALSE(r.Path().split(" > ").contains(QString())) << where.toStdString();
         switch (e.Kind) {
@@ -162,7 +160,9 @@ TEST(MenuCatalogue, KeyItemsComeFirstAndAreNotReadAsObjects) {
             if (!d.Oid)
                 break;
             const QString oid = QString::fromLatin1(d.Oid);
-            if (items < spec.KeyCount)
+            // A table made only of index columns reads its last one.
+            const bool onlyKeys = spec.Descriptors.size() - 1 <= size_t(spec.KeyCount);
+            if (items < spec.KeyCount && !onlyKeys)
                 EXPECT_TRUE(d.Flags & AccNotAccess) << where << " key item " << items;
             if (!oid.trimmed().isEmpty())
                 EXPECT_TRUE(QRegularExpression("^[0-9]+(\\.[0-9]+)+$").match(oid).hasMatch())
@@ -171,7 +171,7 @@ TEST(MenuCatalogue, KeyItemsComeFirstAndAreNotReadAsObjects) {
                 EXPECT_LT(items, spec.KeyCount) << where << ": only keys may lack an object";
             ++items;
         }
-        EXPECT_GT(items, spec.KeyCount) << where;
+        EXPECT_GE(items, spec.KeyCount) << where;
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(MenuBarTest, TheMenuBarIsTheCatalogueInOrder) {
     EXPECT_EQ(built, catalogued);
 
     for (const Row& r : AllRows()) {
-        QAction* action = form->EntryAction(r.top, r.Path());
+        QAction* action = form->EntryAction(*r.entry);
         ASSERT_NE(action, nullptr) << r.Path().toStdString();
         EXPECT_EQ(action->isVisible(), r.entry->Visible) << r.Path().toStdString();
         // Screens not part of the program yet are offered disabled.
