@@ -5,6 +5,7 @@
 #include "app/AboutForm.h"
 #include "app/HostRegistry.h"
 #include "app/ScreenTitle.h"
+#include "app/catalogue/MenuEntry.h"
 #include "app/panel/QRX5112PanelForm.h"
 #include "app/panel/Request2Leds.h"
 #include "screens/layer2/VlanStaticForm.h"
@@ -16,8 +17,10 @@
 #include "tests/support/SimProcess.h"
 #include "tests/support/Wait.h"
 #include "views/ConfigForm.h"
+#include "views/CtrlBtnPanel.h"
 #include "views/Dialogs.h"
 #include "views/Request2Edits.h"
+#include "views/SNMPEditorPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -155,6 +158,65 @@ TEST_F(MainFormTest, AuthenticationModeSettingsFollowsThe8021xState) {
     EXPECT_TRUE(old.isNull()); // the old panel is gone
     EXPECT_NE(panel(), nullptr);
     ASSERT_TRUE(WaitUntil([&] { return ledsAnswered(); }));
+}
+
+// Two catalogue entries involve the window itself: the 802.1X configuration
+// re-reads the state for "Authentication Mode Settings" once it closes, and
+// the spanning-tree port table (a hidden entry, run by its command) reads the
+// version before it opens.
+TEST_F(MainFormTest, CatalogueEntriesThatReadTheSwitchStateForTheWindow) {
+    open();
+    setAuthControl("enabled");
+    form->UpdateAuthMenu();
+    ASSERT_TRUE(form->AuthenticationModeSettingsItem->isEnabled());
+
+    QAction* configuration = form->EntryAction("Security", "802.1X > Configuration");
+    ASSERT_NE(configuration, nullptr);
+    QString caption;
+    QTimer driver;
+    driver.setInterval(5);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* screen = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
+        if (!screen || !screen->CurrentBinding || screen->CurrentBinding->Busy)
+            return;
+        driver.stop();
+        caption = screen->windowTitle();
+        // The operator switches 802.1X off elsewhere while the screen is open.
+        setAuthControl("disabled");
+        screen->Panel()->Buttons->CloseBtn->click();
+    });
+    driver.start();
+    configuration->trigger();
+    EXPECT_EQ(caption, "Configuration: 127.0.0.1");
+    EXPECT_EQ(form->ST_8021xStatus->text(), "disabled");
+    EXPECT_FALSE(form->AuthenticationModeSettingsItem->isEnabled());
+
+    QAction* stpPorts = form->EntryAction("Bridge", "Spanning Tree > STP Port Table");
+    ASSERT_NE(stpPorts, nullptr);
+    EXPECT_FALSE(stpPorts->isVisible());
+    const MenuEntry* row = nullptr;
+    for (const TopMenu& top : MenuCatalogue())
+        for (const auto& part : top.Parts)
+            for (const MenuEntry& e : part)
+                if (form->EntryAction(e) == stpPorts)
+                    row = &e;
+    ASSERT_NE(row, nullptr);
+    QString versionWhenOpen;
+    driver.disconnect();
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* screen = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
+        if (!screen || !screen->CurrentBinding || screen->CurrentBinding->Busy)
+            return;
+        driver.stop();
+        versionWhenOpen = form->ST_STPVersion->text();
+        caption = screen->windowTitle();
+        screen->Panel()->Buttons->CloseBtn->click();
+    });
+    driver.start();
+    form->RunEntry(*row);
+    EXPECT_EQ(versionWhenOpen, "rstp");
+    EXPECT_EQ(caption, "Spanning Tree Port Table: 127.0.0.1");
+    EXPECT_TRUE(Dialogs::History().isEmpty()) << Dialogs::ShownTexts().join(" | ").toStdString();
 }
 
 TEST_F(MainFormTest, RefreshPanelAnsweredWithCancelChangesNothing) {
