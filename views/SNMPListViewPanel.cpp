@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -110,6 +111,22 @@ void TSNMPListViewPanel::RemoveDoubleClickEdit() {
     disconnect(m_doubleClick);
 }
 
+void TSNMPListViewPanel::MaskSecret(int i) {
+    if (!Binding || i < 0 || i >= int(Edits->Items.size()))
+        return;
+    Binding->BuildColumns();
+    const std::vector<int> columns = Binding->ColumnItems();
+    const auto at = std::find(columns.begin(), columns.end(), i);
+    if (at == columns.end())
+        return;
+    const int column = int(at - columns.begin());
+    if (!m_secrets.contains(column))
+        m_secrets.append(column);
+    List->ListView->setColumnHidden(column, true);
+    if (auto* edit = qobject_cast<QLineEdit*>(Edits->Items[size_t(i)].Control))
+        edit->setEchoMode(QLineEdit::Password);
+}
+
 QString TSNMPListViewPanel::RowHint(int row) const {
     const NxListView* view = List->ListView;
     if (row < 0 || row >= view->RowCount())
@@ -119,6 +136,8 @@ QString TSNMPListViewPanel::RowHint(int row) const {
         longest = std::max(longest, view->ColumnCaption(c).size());
     QString hint;
     for (int c = 0; c < view->ColumnCount(); ++c) {
+        if (m_secrets.contains(c))
+            continue;
         const QString caption = view->ColumnCaption(c);
         hint += caption + QString(longest - caption.size(), QLatin1Char('\t')) + QStringLiteral("  ") +
                 view->Text(row, c) + QLatin1Char('\n');

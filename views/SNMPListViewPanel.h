@@ -1,10 +1,11 @@
 #pragma once
 #include "views/SNMPEditorPanel.h"
 
+#include <QDialog>
+#include <QList>
 #include <QPointer>
 #include <functional>
 
-class QDialog;
 class TListViewPanel;
 
 // The generic table: a list of the rows, "Edit" and "Add" opening a dialog
@@ -39,8 +40,15 @@ public:
     void SelectionRule();
     // After this a double click on a row does nothing.
     void RemoveDoubleClickEdit();
-    // The hint of a row: one line per column, caption and cell text.
+    // The hint of a row: one line per column, caption and cell text
+    // (secret columns left out).
     QString RowHint(int row) const;
+    // Item i holds a secret (a password the agent returns): its list column
+    // is hidden, it stays out of the row hint, and its edit shows bullets.
+    // The value is still there for Edit, as the operator left it.
+    void MaskSecret(int i);
+    // Whether list column c shows a secret.
+    bool IsSecretColumn(int c) const { return m_secrets.contains(c); }
 
     // The Add or Edit dialog while it is open (tests drive it from inside
     // its modal loop).
@@ -54,5 +62,6 @@ private:
     void updateCounter();
 
     QPointer<QDialog> m_dialog;
+    QList<int> m_secrets; // list columns
     QMetaObject::Connection m_doubleClick;
 };

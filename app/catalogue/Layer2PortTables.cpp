@@ -224,7 +224,7 @@ constexpr VarDescriptor kQosScheduling[] = {
 
 constexpr VarDescriptor kDefaultPriority[] = {
     {" ", "Port", SynInteger, AccNotAccess},
-    {"1.3.6.1.4.1.32473.12.61.3.3.1.1.1", "802.1p RADIUS Priority", SynInteger, AccReadOnly},
+    {"1.3.6.1.4.1.32473.12.61.3.3.1.1", "802.1p RADIUS Priority", SynInteger, AccReadOnly},
     {},
 };
 

@@ -1,6 +1,7 @@
 #include "app/catalogue/SecurityTables.h"
 
 #include "app/catalogue/CommonOptions.h"
+#include "app/catalogue/SecretItems.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
 
@@ -446,6 +447,7 @@ const GenericScreenSpec WebAuthUserScreen{
     .AddStatusText = "createAndGo",
     .DeleteStatusItem = 3,
     .DeleteStatusText = "destroy",
+    .Adjust = MaskSecretItem<1>,
 };
 
 const GenericScreenSpec XwacControlScreen{

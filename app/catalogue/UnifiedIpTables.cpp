@@ -1,6 +1,7 @@
 #include "app/catalogue/UnifiedIpTables.h"
 
 #include "app/catalogue/CommonOptions.h"
+#include "app/catalogue/SecretItems.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
 
@@ -106,6 +107,7 @@ const GenericScreenSpec UnifiedIpMemberSwitchScreen{
     .DeleteStatusText = "destroy",
     .Edit = EditButton::Hidden,
     .ItemFormats = kMemberSwitchFormats,
+    .Adjust = MaskSecretItem<8>,
 };
 
 const GenericScreenSpec UnifiedIpCandidateSwitchScreen{

@@ -43,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -128,12 +129,20 @@ QString Normalised(QString text) {
     return text.toLower();
 }
 
-int RowWithKeys(NxListView* view, const CrawlAddRow& add, int keyCount) {
+// The list column that shows item i (hidden columns come first).
+int ColumnOf(NxSNMPRequest2Edits* binding, int item) {
+    const std::vector<int> columns = binding->ColumnItems();
+    const auto at = std::find(columns.begin(), columns.end(), item);
+    return at == columns.end() ? -1 : int(at - columns.begin());
+}
+
+int RowWithKeys(NxSNMPRequest2Edits* binding, const CrawlAddRow& add, int keyCount) {
+    NxListView* view = binding->ListView;
     for (int row = 0; row < view->RowCount(); ++row) {
         bool all = true;
         for (const CrawlValue& v : add.Values)
-            if (v.Item < keyCount &&
-                Normalised(view->Text(row, v.Item)) != Normalised(QString::fromUtf8(v.Text)))
+            if (v.Item < keyCount && Normalised(view->Text(row, ColumnOf(binding, v.Item))) !=
+                                         Normalised(QString::fromUtf8(v.Text)))
                 all = false;
         if (all)
             return row;
@@ -200,7 +209,7 @@ Outcome AddAndDelete(TConfigForm* form, TSNMPListViewPanel* table, const CrawlAd
     // row that is always there (a trap manager's status).
     const QString addText = table->List->AddStatusText;
     const bool creates = addText == "createAndGo" || addText == "createAndWait";
-    if (creates && RowWithKeys(view, *add, keyCount) >= 0)
+    if (creates && RowWithKeys(binding, *add, keyCount) >= 0)
         return Fail("the row to add is there already");
 
     Outcome filled{true, QString()};
@@ -225,12 +234,13 @@ Outcome AddAndDelete(TConfigForm* form, TSNMPListViewPanel* table, const CrawlAd
     const QString setLine = LastLine(table->StatusMemo(), "Set:");
     if (!setLine.startsWith("Set: Ok!"))
         return Fail("Add: " + (setLine.isEmpty() ? Shown() : setLine));
-    const int added = RowWithKeys(view, *add, keyCount);
+    const int added = RowWithKeys(binding, *add, keyCount);
     if (added < 0)
         return Fail("the added row is not in the list");
     const int status = table->List->AddStatusItem;
-    if (status >= 0 && !creates && view->Text(added, status) != addText)
-        return Fail(QString("the added row's status is \"%1\"").arg(view->Text(added, status)));
+    if (status >= 0 && !creates && view->Text(added, ColumnOf(binding, status)) != addText)
+        return Fail(
+            QString("the added row's status is \"%1\"").arg(view->Text(added, ColumnOf(binding, status))));
     if (view->RowCount() != agent.CountInstances(column))
         return Fail(QString("after Add the list has %1 rows, the agent %2")
                         .arg(view->RowCount())
@@ -249,12 +259,12 @@ Outcome AddAndDelete(TConfigForm* form, TSNMPListViewPanel* table, const CrawlAd
     const QString deleteLine = LastLine(table->StatusMemo(), "Set:");
     if (!deleteLine.startsWith("Set: Ok!"))
         return Fail("Delete: " + (deleteLine.isEmpty() ? Shown() : deleteLine));
-    const int left = RowWithKeys(view, *add, keyCount);
+    const int left = RowWithKeys(binding, *add, keyCount);
     const QString deleteText = table->List->DeleteStatusText;
     if (deleteText == "destroy") {
         if (left >= 0)
             return Fail("the deleted row is still in the list");
-    } else if (left < 0 || view->Text(left, table->List->DeleteStatusItem) != deleteText) {
+    } else if (left < 0 || view->Text(left, ColumnOf(binding, table->List->DeleteStatusItem)) != deleteText) {
         return Fail("the deleted row does not show \"" + deleteText + "\"");
     }
     if (view->RowCount() != agent.CountInstances(column))
