@@ -22,9 +22,10 @@ struct IndexKindName {
     IndexPart::Kind kind;
 };
 constexpr IndexKindName kIndexKinds[] = {
-    {"integer", IndexPart::Kind::Integer},     {"octets", IndexPart::Kind::Octets},
-    {"implied", IndexPart::Kind::Implied},     {"fixed", IndexPart::Kind::Fixed},
-    {"ipaddress", IndexPart::Kind::IpAddress}, {"oid", IndexPart::Kind::ObjectId}};
+    {"integer", IndexPart::Kind::Integer},           {"octets", IndexPart::Kind::Octets},
+    {"implied", IndexPart::Kind::Implied},           {"fixed", IndexPart::Kind::Fixed},
+    {"ipaddress", IndexPart::Kind::IpAddress},       {"oid", IndexPart::Kind::ObjectId},
+    {"impliedoid", IndexPart::Kind::ImpliedObjectId}};
 
 bool ParseInt(std::string_view s, int64_t& out) {
     if (s.empty())
@@ -171,7 +172,7 @@ bool ParseIndex(std::string_view text, std::vector<IndexPart>& out) {
         text.remove_prefix(end + 1);
     }
     for (size_t i = 0; i + 1 < out.size(); ++i)
-        if (out[i].kind == IndexPart::Kind::Implied)
+        if (out[i].kind == IndexPart::Kind::Implied || out[i].kind == IndexPart::Kind::ImpliedObjectId)
             return false; // only the last component may be implied
     return !out.empty();
 }
@@ -210,6 +211,12 @@ std::optional<std::vector<Oid>> TableDef::DecodeIndex(const Oid& suffix) const {
         case IndexPart::Kind::Implied:
             take = left;
             if (!octetsOk(at, take) || !InRanges(ip.ranges, static_cast<int64_t>(take)))
+                return std::nullopt;
+            break;
+        case IndexPart::Kind::ImpliedObjectId:
+            // Sub-identifiers of any size: an object identifier to the end.
+            take = left;
+            if (take < 1 || !InRanges(ip.ranges, static_cast<int64_t>(take)))
                 return std::nullopt;
             break;
         case IndexPart::Kind::Fixed:

@@ -28,11 +28,11 @@ struct ObjectDef {
     std::vector<Range> sizes;   // allowed octet-string lengths (empty: any)
     std::vector<int64_t> enums; // allowed numbers of an enumeration (empty: any)
     std::optional<MibValue> defaultValue;
-    int fromIndex = 0;         // 1-based index component this column repeats (0: none)
+    int fromIndex = 0;          // 1-based index component this column repeats (0: none)
     uint64_t growPerSecond = 0; // a counter that goes up by this much a second while the agent runs
-    TableDef* table = nullptr; // null for a scalar
-    int position = -1;         // cell position within a row
-    uint32_t column = 0;       // column number (last arc of `oid`)
+    TableDef* table = nullptr;  // null for a scalar
+    int position = -1;          // cell position within a row
+    uint32_t column = 0;        // column number (last arc of `oid`)
     std::string file;
     int line = 0;
 
@@ -41,9 +41,9 @@ struct ObjectDef {
 };
 
 struct IndexPart {
-    enum class Kind : uint8_t { Integer, Octets, Implied, Fixed, IpAddress, ObjectId };
+    enum class Kind : uint8_t { Integer, Octets, Implied, Fixed, IpAddress, ObjectId, ImpliedObjectId };
     Kind kind = Kind::Integer;
-    std::vector<Range> ranges; // value range (Integer) or length range (Octets, Implied)
+    std::vector<Range> ranges; // value range (Integer) or length range (Octets, Implied, ImpliedObjectId)
     uint32_t fixedLength = 0;  // Fixed
 };
 

@@ -18,8 +18,9 @@ constexpr CrawlValue kViewTreeFamily[] = {{0, "crawl-view"}, {1, "1.3.6.1.2.1.1"
 constexpr CrawlValue kNotify[] = {{0, "crawl-notify"}, {1, "crawl"}};
 // "v3params" has no filter profile yet.
 constexpr CrawlValue kNotifyFilterProfile[] = {{0, "v3params"}, {1, "crawl-filter"}};
-// coldStart, below the profile's snmpTraps subtree.
-constexpr CrawlValue kNotifyFilterEntry[] = {{0, "std-traps"}, {1, "1.3.6.1.6.3.1.1.5.1"}, {3, "excluded"}};
+// An enterprise subtree: arcs above 255 travel in the implied index.
+constexpr CrawlValue kNotifyFilterEntry[] = {
+    {0, "std-traps"}, {1, "1.3.6.1.4.1.32473.12.1"}, {3, "excluded"}};
 // The community name is an octet string, typed as hex ("crawl").
 constexpr CrawlValue kCommunityString[] = {{0, "crawl"}, {1, "637261776C"}, {2, "crawl"}};
 
