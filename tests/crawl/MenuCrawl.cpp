@@ -321,8 +321,7 @@ Outcome DriveForm(TConfigForm* form, bool table, const CrawlAddRow* add, const A
     return AddAndDelete(form, list, add, agent, *column);
 }
 
-Outcome CrawlEntry(TMainForm& main, const QString& top, const MenuEntry& entry, const CrawlAddRow* add,
-                   const AgentView& agent) {
+Outcome CrawlEntry(TMainForm& main, const MenuEntry& entry, const CrawlAddRow* add, const AgentView& agent) {
     QAction* action = main.EntryAction(entry);
     if (!action)
         return Fail("no menu item");
@@ -454,7 +453,7 @@ int main(int argc, char** argv) {
                 if (!entryFilter.isEmpty() && !path.contains(entryFilter))
                     continue;
                 ++total;
-                const Outcome o = CrawlEntry(main, topCaption, entry, FindAddRow(topCaption, path), agent);
+                const Outcome o = CrawlEntry(main, entry, FindAddRow(topCaption, path), agent);
                 if (o.ok)
                     ++passed;
                 if (!o.ok || verbose)

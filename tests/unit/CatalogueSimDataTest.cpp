@@ -115,11 +115,13 @@ TEST_F(CatalogueSimData, EveryItemAScreenReadsOrWritesIsServedAsTheScreenExpects
                     EXPECT_EQ(writes, o.writable()) << item << " (" << o.file << ":" << o.line << ")";
                     // The agent may refuse to be set to some named numbers
                     // (other(1)), but every number it holds must have a name.
-                    if (d.Options && d.Options->ValueKind() == OptIntegerValues)
-                        for (const int64_t number : o.enums)
+                    if (d.Options && d.Options->ValueKind() == OptIntegerValues) {
+                        for (const int64_t number : o.enums) {
                             EXPECT_GE(d.Options->FindValue(QString::number(number)), 0)
                                 << item << ": the agent's value " << number << " has no option text ("
                                 << o.file << ":" << o.line << ")";
+                        }
+                    }
                 }
             }
         }

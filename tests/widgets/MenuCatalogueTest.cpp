@@ -142,9 +142,10 @@ TEST(MenuCatalogue, DescriptorTablesAreSharedNotCopied) {
             continue;
         const auto d = r.entry->Screen->Descriptors;
         for (const auto& [where, other] : tables)
-            if (other.data() != d.data())
+            if (other.data() != d.data()) {
                 EXPECT_FALSE(SameTable(other, d))
                     << (r.top + " > " + r.Path()).toStdString() << " copies " << where.toStdString();
+            }
         tables.emplace_back(r.top + " > " + r.Path(), d);
     }
 }
@@ -162,13 +163,15 @@ TEST(MenuCatalogue, KeyItemsComeFirstAndAreNotReadAsObjects) {
             const QString oid = QString::fromLatin1(d.Oid);
             // A table made only of index columns reads its last one.
             const bool onlyKeys = spec.Descriptors.size() - 1 <= size_t(spec.KeyCount);
-            if (items < spec.KeyCount && !onlyKeys)
+            if (items < spec.KeyCount && !onlyKeys) {
                 EXPECT_TRUE(d.Flags & AccNotAccess) << where << " key item " << items;
-            if (!oid.trimmed().isEmpty())
+            }
+            if (!oid.trimmed().isEmpty()) {
                 EXPECT_TRUE(QRegularExpression("^[0-9]+(\\.[0-9]+)+$").match(oid).hasMatch())
                     << where << " item " << items << " " << d.Oid;
-            else
+            } else {
                 EXPECT_LT(items, spec.KeyCount) << where << ": only keys may lack an object";
+            }
             ++items;
         }
         EXPECT_GE(items, spec.KeyCount) << where;
@@ -230,11 +233,13 @@ TEST_F(MenuBarTest, TheMenuBarIsTheCatalogueInOrder) {
         ASSERT_NE(action, nullptr) << r.Path().toStdString();
         EXPECT_EQ(action->isVisible(), r.entry->Visible) << r.Path().toStdString();
         // Screens not part of the program yet are offered disabled.
-        if (r.entry->Kind == EntryKind::Screen && r.entry->Visible)
+        if (r.entry->Kind == EntryKind::Screen && r.entry->Visible) {
             EXPECT_EQ(action->isEnabled(), FindScreen(r.entry->ScreenClass) != nullptr)
                 << r.Path().toStdString();
-        if (r.entry->Kind == EntryKind::Viewer && r.entry->Visible)
+        }
+        if (r.entry->Kind == EntryKind::Viewer && r.entry->Visible) {
             EXPECT_TRUE(action->isEnabled()) << r.Path().toStdString();
+        }
     }
 }
 
@@ -275,8 +280,9 @@ TEST_F(MenuBarTest, EveryGenericScreenBuildsFromItsRow) {
             EXPECT_EQ(table->Buttons->DeleteBtn->isHidden(),
                       spec.DeleteStatusItem < 0 || !spec.DeleteStatusText)
                 << where;
-            if (spec.Edit != EditButton::Shown)
+            if (spec.Edit != EditButton::Shown) {
                 EXPECT_TRUE(table->Buttons->EditBtn->isHidden()) << where;
+            }
         }
         EXPECT_TRUE(Dialogs::History().isEmpty()) << where << Dialogs::ShownTexts().join(" | ").toStdString();
         Dialogs::ClearHistory();
