@@ -5,6 +5,7 @@
 #include "app/PortScreens.h"
 #include "app/ScreenTitle.h"
 #include "app/ViewerLaunch.h"
+#include "app/catalogue/CommonOptions.h"
 #include "app/catalogue/MenuEntry.h"
 #include "app/catalogue/ScreenRegistry.h"
 #include "app/panel/ModelPortCount.h"
@@ -43,16 +44,15 @@ constexpr char kRefreshPanelQuestion[] = "Refresh panel may take a long time. Ar
 constexpr char kHelpFileName[] = "QRX 5100-12 QRX 5100-12G.hlp";
 
 constexpr OptionEntry kStpVersion[] = {{0, "stp"}, {1, "rstp"}, {2, "mstp"}, {}};
-constexpr OptionEntry kAuthControl[] = {{1, "enabled"}, {2, "disabled"}, {}};
 const NxOptionList StpVersionOptions(kStpVersion, OptIntegerValues);
-const NxOptionList AuthControlOptions(kAuthControl, OptIntegerValues);
 
 constexpr VarDescriptor kStpVersionDescriptors[] = {
     {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", SynInteger, AccReadWrite, &StpVersionOptions},
     {},
 };
 constexpr VarDescriptor kAuthControlDescriptors[] = {
-    {"1.0.8802.1.1.1.1.1.1", "System Authentication Control", SynInteger, AccReadWrite, &AuthControlOptions},
+    {"1.0.8802.1.1.1.1.1.1", "System Authentication Control", SynInteger, AccReadWrite,
+     &EnabledDisabledOptions},
     {},
 };
 

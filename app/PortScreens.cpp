@@ -1,4 +1,5 @@
 #include "app/PortScreens.h"
+#include "app/catalogue/PortOptions.h"
 
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
@@ -7,18 +8,6 @@
 
 namespace {
 
-constexpr OptionEntry kPortType[] = {{1, "other"},
-                                     {2, "fastEthernet-100BASE-TX"},
-                                     {3, "gigabitEthernet-1000BASE-T"},
-                                     {4, "gigabitEthernet-1000BASE-X-SFP"},
-                                     {5, "fastEthernet-100BASE-FX-SFP"},
-                                     {}};
-constexpr OptionEntry kLinkStatus[] = {{1, "other"}, {2, "link-pass"}, {3, "link-fail"}, {}};
-constexpr OptionEntry kNwayStatus[] = {
-    {1, "other"},        {2, "empty"},        {3, "link-down"},     {4, "half-10Mbps"},   {5, "full-10Mbps"},
-    {6, "half-100Mbps"}, {7, "full-100Mbps"}, {8, "half-1Gigabps"}, {9, "full-1Gigabps"}, {}};
-constexpr OptionEntry kErrorDisable[] = {
-    {1, "none"}, {2, "storm"}, {3, "loopback-detected"}, {4, "unknown"}, {}};
 constexpr OptionEntry kState[] = {{2, "disabled"}, {3, "enabled"}, {}};
 constexpr OptionEntry kNwayState[] = {{2, "nway-enabled"},
                                       {3, "nway-disabled-10Mbps-Half"},
@@ -28,10 +17,6 @@ constexpr OptionEntry kNwayState[] = {{2, "nway-enabled"},
                                       {7, "nway-disabled-1Gigabps-Full"},
                                       {}};
 
-const NxOptionList PortTypeOptions(kPortType, OptIntegerValues);
-const NxOptionList LinkStatusOptions(kLinkStatus, OptIntegerValues);
-const NxOptionList NwayStatusOptions(kNwayStatus, OptIntegerValues);
-const NxOptionList ErrorDisableOptions(kErrorDisable, OptIntegerValues);
 const NxOptionList PortStateOptions(kState, OptIntegerValues);
 const NxOptionList NwayStateOptions(kNwayState, OptIntegerValues);
 

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr OptionEntry kInstanceType[] = {{1, "cist"}, {2, "msti"}, {}};
-constexpr OptionEntry kEnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
 constexpr OptionEntry kMstPortStatus[] = {
     {1, "disabled"}, {2, "discarding"}, {3, "learning"}, {4, "forwarding"}, {}};
 constexpr OptionEntry kMstPortRole[] = {
@@ -22,11 +21,9 @@ constexpr OptionEntry kStpPortState[] = {{1, "disabled"},
                                          {}};
 
 const NxOptionList InstanceTypeOptions(kInstanceType, OptIntegerValues);
-const NxOptionList MstpEnabledOptions(kEnabledDisabled, OptIntegerValues);
 const NxOptionList MstPortStatusOptions(kMstPortStatus, OptIntegerValues);
 const NxOptionList MstPortRoleOptions(kMstPortRole, OptIntegerValues);
 const NxOptionList StpPortStateOptions(kStpPortState, OptIntegerValues);
-const NxOptionList StpPortEnableOptions(kEnabledDisabled, OptIntegerValues);
 
 constexpr VarDescriptor kDot1dInformation[] = {
     {"1.3.6.1.2.1.17.1.2", "Number of Ports", SynInteger, AccReadOnly},
@@ -52,7 +49,7 @@ constexpr VarDescriptor kMstpInstanceInformation[] = {
     {"1.3.6.1.4.1.32473.12.15.2.3.1.8", "VLAN Range [385-448]", SynOctetString, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.15.2.3.1.9", "VLAN Range [449-512]", SynOctetString, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.15.2.3.1.10", "Type", SynInteger, AccReadOnly, &InstanceTypeOptions},
-    {"1.3.6.1.4.1.32473.12.15.2.3.1.11", "Status", SynInteger, AccReadOnly, &MstpEnabledOptions},
+    {"1.3.6.1.4.1.32473.12.15.2.3.1.11", "Status", SynInteger, AccReadOnly, &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.15.2.3.1.12", "Priority", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.15.2.3.1.13", "Designated Root Bridge", SynOctetString, AccReadOnly},
     {"1.3.6.1.4.1.32473.12.15.2.3.1.14", "External Root Cost", SynInteger, AccReadOnly},
@@ -84,7 +81,7 @@ constexpr VarDescriptor kStpPortTable[] = {
     {"1.3.6.1.2.1.17.2.15.1.1", "Port", SynInteger, AccNotAccess},
     {"1.3.6.1.2.1.17.2.15.1.2", "Priority", SynInteger, AccReadWrite},
     {"1.3.6.1.2.1.17.2.15.1.3", "Status", SynInteger, AccReadOnly, &StpPortStateOptions},
-    {"1.3.6.1.2.1.17.2.15.1.4", "State", SynInteger, AccReadWrite, &StpPortEnableOptions},
+    {"1.3.6.1.2.1.17.2.15.1.4", "State", SynInteger, AccReadWrite, &EnabledDisabledOptions},
     {"1.3.6.1.2.1.17.2.15.1.5", "Path Cost", SynInteger, AccReadWrite},
     {"1.3.6.1.2.1.17.2.15.1.6", "Designated Root", SynOctetString, AccReadOnly},
     {"1.3.6.1.2.1.17.2.15.1.7", "Designated Cost", SynInteger, AccReadOnly},

@@ -6,15 +6,7 @@
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
 
-namespace {
-
-constexpr OptionEntry kOtherDisabledEnabled[] = {{1, "other"}, {2, "disabled"}, {3, "enabled"}, {}};
-constexpr OptionEntry kEnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
-
-} // namespace
-
-const NxOptionList CfgOtherDisabledEnabledOptions(kOtherDisabledEnabled, OptIntegerValues);
-const NxOptionList CfgEnabledDisabledOptions(kEnabledDisabled, OptIntegerValues);
+namespace {} // namespace
 
 namespace {
 
@@ -28,11 +20,11 @@ constexpr VarDescriptor kDeviceInformation[] = {
 
 constexpr VarDescriptor kAlarmControl[] = {
     {"1.3.6.1.4.1.32473.11.102.1.1.2.1.3.1", "Alarm New Root", SynInteger, AccReadWrite,
-     &CfgOtherDisabledEnabledOptions},
+     &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.32473.11.102.1.1.2.1.3.2", "Alarm Topology Change", SynInteger, AccReadWrite,
-     &CfgOtherDisabledEnabledOptions},
+     &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.32473.11.102.1.1.2.1.3.3", "Alarm Link Change", SynInteger, AccReadWrite,
-     &CfgOtherDisabledEnabledOptions},
+     &OtherDisabledEnabledOptions},
     {},
 };
 
@@ -199,11 +191,11 @@ constexpr VarDescriptor kMibCapabilities[] = {
 
 constexpr VarDescriptor kArpInformation[] = {
     {"1.3.6.1.4.1.32473.12.1.2.12.2.1", "Send Ipif Status UpState", SynInteger, AccReadWrite,
-     &CfgOtherDisabledEnabledOptions},
+     &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.32473.12.1.2.12.2.2", "Send DupIp Detected State", SynInteger, AccReadWrite,
-     &CfgOtherDisabledEnabledOptions},
+     &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.32473.12.1.2.12.2.3", "Learning State", SynInteger, AccReadWrite,
-     &CfgOtherDisabledEnabledOptions},
+     &OtherDisabledEnabledOptions},
     {},
 };
 
@@ -211,9 +203,9 @@ constexpr VarDescriptor kArpTable[] = {
     {"1.3.6.1.4.1.32473.12.1.2.12.2.4.1.1", "Interface Name", SynDisplayString, AccNotAccess},
     {"1.3.6.1.4.1.32473.12.1.2.12.2.4.1.2", "Periodical Send Interval", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.1.2.12.2.4.1.3", "Trap State", SynInteger, AccReadWrite,
-     &CfgOtherDisabledEnabledOptions},
+     &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.32473.12.1.2.12.2.4.1.4", "Log State", SynInteger, AccReadWrite,
-     &CfgOtherDisabledEnabledOptions},
+     &OtherDisabledEnabledOptions},
     {},
 };
 
@@ -271,7 +263,7 @@ constexpr VarDescriptor kTrapManager[] = {
     {"1.3.6.1.4.1.32473.12.1.4.2.1.4", "Trap Manager Message Version", SynInteger, AccReadWrite,
      &TrapMessageVersionOptions},
     {"1.3.6.1.4.1.32473.12.1.4.2.1.5", "Trap Manager Status", SynInteger, AccReadWrite,
-     &CfgOtherDisabledEnabledOptions},
+     &OtherDisabledEnabledOptions},
     {},
 };
 
@@ -348,7 +340,7 @@ constexpr VarDescriptor kPingResults[] = {
 
 constexpr VarDescriptor kSnmpTrapState[] = {
     {"1.3.6.1.4.1.32473.12.1.2.22", "SNMP Trap State", SynInteger, AccReadWrite,
-     &CfgOtherDisabledEnabledOptions},
+     &OtherDisabledEnabledOptions},
     {},
 };
 

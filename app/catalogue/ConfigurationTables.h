@@ -4,15 +4,7 @@
 
 #include <span>
 
-class NxOptionList;
-
 // Generic screens of the menu "Configuration", in menu order.
-
-// Enumerations several of them share: the on/off states of the older agent
-// groups, other(1), disabled(2), enabled(3), and of the newer ones,
-// enabled(1), disabled(2).
-extern const NxOptionList CfgOtherDisabledEnabledOptions;
-extern const NxOptionList CfgEnabledDisabledOptions;
 
 // Device Management.
 extern const GenericScreenSpec DeviceInformationScreen;

@@ -48,7 +48,7 @@ const NxOptionList RebootOptions(kRebootAction, OptIntegerValues);
 
 constexpr VarDescriptor kSystemLogState[] = {
     {"1.3.6.1.4.1.32473.12.12.1", "System Log Control State", SynInteger, AccReadWrite,
-     &CfgOtherDisabledEnabledOptions},
+     &OtherDisabledEnabledOptions},
     {},
 };
 
@@ -84,7 +84,7 @@ constexpr VarDescriptor kSystemTime[] = {
 
 constexpr VarDescriptor kNetworkTime[] = {
     {"1.3.6.1.4.1.32473.12.10.11.1", "Network Time State", SynInteger, AccReadWrite,
-     &CfgOtherDisabledEnabledOptions},
+     &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.32473.12.10.11.2", "Time Source", SynInteger, AccReadOnly, &TimeSourceOptions},
     {"1.3.6.1.4.1.32473.12.10.11.3", "Server1 IP Address", SynIpAddress, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.10.11.4", "Server2 IP Address", SynIpAddress, AccReadWrite},
@@ -102,8 +102,7 @@ constexpr VarDescriptor kIfXTable[] = {
     {"1.3.6.1.2.1.31.1.1.1.3", "Broadcast Packets Received", SynCounter, AccReadOnly},
     {"1.3.6.1.2.1.31.1.1.1.4", "Multicast Packets Send", SynCounter, AccReadOnly},
     {"1.3.6.1.2.1.31.1.1.1.5", "Broadcast Packets Send", SynCounter, AccReadOnly},
-    {"1.3.6.1.2.1.31.1.1.1.14", "Link Up/Down Trap State", SynInteger, AccReadWrite,
-     &CfgEnabledDisabledOptions},
+    {"1.3.6.1.2.1.31.1.1.1.14", "Link Up/Down Trap State", SynInteger, AccReadWrite, &EnabledDisabledOptions},
     {"1.3.6.1.2.1.31.1.1.1.15", "High Speed", SynGauge, AccReadOnly},
     {"1.3.6.1.2.1.31.1.1.1.16", "Promiscuous Mode", SynInteger, AccReadWrite, &TruthValueOptions},
     {"1.3.6.1.2.1.31.1.1.1.17", "Connector Present", SynInteger, AccReadOnly, &TruthValueOptions},
@@ -206,8 +205,8 @@ constexpr VarDescriptor kHistoryUtilization[] = {
 // ---- DDM Management ----------------------------------------------------------
 
 constexpr VarDescriptor kDdmControl[] = {
-    {"1.3.6.1.4.1.32473.12.72.1.1", "Trap State", SynInteger, AccReadWrite, &CfgEnabledDisabledOptions},
-    {"1.3.6.1.4.1.32473.12.72.1.2", "Log State", SynInteger, AccReadWrite, &CfgEnabledDisabledOptions},
+    {"1.3.6.1.4.1.32473.12.72.1.1", "Trap State", SynInteger, AccReadWrite, &EnabledDisabledOptions},
+    {"1.3.6.1.4.1.32473.12.72.1.2", "Log State", SynInteger, AccReadWrite, &EnabledDisabledOptions},
     {},
 };
 
@@ -241,7 +240,7 @@ constexpr ItemFormat kDdmThresholdFormats[] = {
 
 constexpr VarDescriptor kDdmPortManagement[] = {
     {" ", "Port", SynInteger, AccNotAccess},
-    {"1.3.6.1.4.1.32473.12.72.3.2.2.1.1", "Port State", SynInteger, AccReadWrite, &CfgEnabledDisabledOptions},
+    {"1.3.6.1.4.1.32473.12.72.3.2.2.1.1", "Port State", SynInteger, AccReadWrite, &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.72.3.2.2.1.2", "Port Shutdown", SynInteger, AccReadWrite, &DdmShutdownOptions},
     {},
 };

@@ -12,7 +12,6 @@ namespace {
 
 constexpr OptionEntry kFilterMode[] = {
     {1, "forward-all-groups"}, {2, "forward-unregistered-groups"}, {3, "filter-unregistered-groups"}, {}};
-constexpr OptionEntry kEnabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
 constexpr OptionEntry kAccess[] = {{1, "permit"}, {2, "deny"}, {}};
 constexpr OptionEntry kProfileAction[] = {{1, "add"}, {2, "delete"}, {}};
 constexpr OptionEntry kClear[] = {{1, "other"}, {2, "clear"}, {}};
@@ -21,7 +20,6 @@ constexpr OptionEntry kQuerierRole[] = {{1, "querier"}, {2, "non-querier"}, {}};
 constexpr OptionEntry kAddressType[] = {{0, "unknown"}, {1, "ipv4"}, {2, "ipv6"}, {16, "dns"}, {}};
 
 const NxOptionList FilterModeOptions(kFilterMode, OptIntegerValues);
-const NxOptionList EnabledOptions(kEnabled, OptIntegerValues);
 const NxOptionList AccessOptions(kAccess, OptIntegerValues);
 const NxOptionList ProfileActionOptions(kProfileAction, OptIntegerValues);
 const NxOptionList ClearOptions(kClear, OptIntegerValues);
@@ -40,9 +38,9 @@ constexpr VarDescriptor kFilterModeVlan[] = {
 
 constexpr VarDescriptor kMulticastVlanControl[] = {
     {"1.3.6.1.4.1.32473.12.64.1.1", "IGMP Snooping Multicast VLAN Global State", SynInteger, AccReadWrite,
-     &EnabledOptions},
+     &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.64.1.2", "MLD Snooping Multicast VLAN Global State", SynInteger, AccReadWrite,
-     &EnabledOptions},
+     &EnabledDisabledOptions},
     {},
 };
 
@@ -184,14 +182,14 @@ constexpr VarDescriptor kLimitedFilterPort[] = {
 
 // IGMP and MLD share one scalar group: odd objects are IGMP's, even MLD's.
 constexpr VarDescriptor kIgmpSnooping[] = {
-    {"1.3.6.1.4.1.32473.12.73.1.1", "Global State", SynInteger, AccReadWrite, &EnabledOptions},
+    {"1.3.6.1.4.1.32473.12.73.1.1", "Global State", SynInteger, AccReadWrite, &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.73.1.3", "Max Data Driven Learning Count", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.73.1.5", "Clear Statistic Counter", SynInteger, AccReadWrite, &ClearOptions},
     {},
 };
 
 constexpr VarDescriptor kMldSnooping[] = {
-    {"1.3.6.1.4.1.32473.12.73.1.2", "Global State", SynInteger, AccReadWrite, &EnabledOptions},
+    {"1.3.6.1.4.1.32473.12.73.1.2", "Global State", SynInteger, AccReadWrite, &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.73.1.4", "Max Data Driven Learning Count", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.73.1.6", "Clear Statistic Counter", SynInteger, AccReadWrite, &ClearOptions},
     {},
@@ -315,19 +313,21 @@ constexpr VarDescriptor kIgmpControl[] = {
     {"1.3.6.1.4.1.32473.12.73.3.1.1.1.10", "Max Response Time", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.73.3.1.1.1.15", "Robustness Value", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.73.3.1.1.1.20", "Last Member Query Interval", SynInteger, AccReadWrite},
-    {"1.3.6.1.4.1.32473.12.73.3.1.1.1.25", "Querier State", SynInteger, AccReadWrite, &EnabledOptions},
+    {"1.3.6.1.4.1.32473.12.73.3.1.1.1.25", "Querier State", SynInteger, AccReadWrite,
+     &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.73.3.1.1.1.30", "Querier Role", SynInteger, AccReadOnly, &QuerierRoleOptions},
     {"1.3.6.1.4.1.32473.12.73.3.1.1.1.35", "Querier IP", SynIpAddress, AccReadOnly},
     {"1.3.6.1.4.1.32473.12.73.3.1.1.1.40", "Expiry Time", SynInteger, AccReadOnly},
-    {"1.3.6.1.4.1.32473.12.73.3.1.1.1.45", "State", SynInteger, AccReadWrite, &EnabledOptions},
-    {"1.3.6.1.4.1.32473.12.73.3.1.1.1.50", "Fast Leave State", SynInteger, AccReadWrite, &EnabledOptions},
+    {"1.3.6.1.4.1.32473.12.73.3.1.1.1.45", "State", SynInteger, AccReadWrite, &EnabledDisabledOptions},
+    {"1.3.6.1.4.1.32473.12.73.3.1.1.1.50", "Fast Leave State", SynInteger, AccReadWrite,
+     &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.73.3.1.1.1.55", "Report Suppression State", SynInteger, AccReadWrite,
-     &EnabledOptions},
+     &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.73.3.1.1.1.60", "Version", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.73.3.1.1.1.65", "Data Driven Learning State", SynInteger, AccReadWrite,
-     &EnabledOptions},
+     &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.73.3.1.1.1.70", "Data Driven Learning Aged Out State", SynInteger, AccReadWrite,
-     &EnabledOptions},
+     &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.73.3.1.1.1.75", "Data Driven Group Expiry Time", SynInteger, AccReadWrite},
     {},
 };
@@ -336,22 +336,24 @@ constexpr VarDescriptor kMldControl[] = {
     {" ", "VLAN ID", SynInteger, AccNotAccess},
     {"1.3.6.1.4.1.32473.12.73.3.2.1.1.60", "Version", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.73.3.2.1.1.65", "Data Driven Learning State", SynInteger, AccReadWrite,
-     &EnabledOptions},
+     &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.73.3.2.1.1.70", "Data Driven Learning Aged Out State", SynInteger, AccReadWrite,
-     &EnabledOptions},
+     &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.73.3.2.1.1.75", "Data Driven Group Expiry Time", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.73.3.2.1.1.5", "Query Interval", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.73.3.2.1.1.10", "Max Response Time", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.73.3.2.1.1.15", "Robustness Value", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.73.3.2.1.1.20", "Last Listener Query Interval", SynInteger, AccReadWrite},
-    {"1.3.6.1.4.1.32473.12.73.3.2.1.1.25", "Querier State", SynInteger, AccReadWrite, &EnabledOptions},
+    {"1.3.6.1.4.1.32473.12.73.3.2.1.1.25", "Querier State", SynInteger, AccReadWrite,
+     &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.73.3.2.1.1.30", "Querier Role", SynInteger, AccReadOnly, &QuerierRoleOptions},
     {"1.3.6.1.4.1.32473.12.73.3.2.1.1.35", "Querier IP", SynIpv6Address, AccReadOnly},
     {"1.3.6.1.4.1.32473.12.73.3.2.1.1.40", "Querier Expiry Time", SynInteger, AccReadOnly},
-    {"1.3.6.1.4.1.32473.12.73.3.2.1.1.45", "State", SynInteger, AccReadWrite, &EnabledOptions},
-    {"1.3.6.1.4.1.32473.12.73.3.2.1.1.50", "Fast Done State", SynInteger, AccReadWrite, &EnabledOptions},
+    {"1.3.6.1.4.1.32473.12.73.3.2.1.1.45", "State", SynInteger, AccReadWrite, &EnabledDisabledOptions},
+    {"1.3.6.1.4.1.32473.12.73.3.2.1.1.50", "Fast Done State", SynInteger, AccReadWrite,
+     &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.73.3.2.1.1.55", "Report Suppression State", SynInteger, AccReadWrite,
-     &EnabledOptions},
+     &EnabledDisabledOptions},
     {},
 };
 

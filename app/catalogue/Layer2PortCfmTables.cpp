@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr OptionEntry kEnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
 // Dot1agCfmMpDirection.
 constexpr OptionEntry kMpDirection[] = {{1, "down"}, {2, "up"}, {}};
 // Dot1agCfmMaintDomainNameType.
@@ -71,7 +70,6 @@ constexpr OptionEntry kInterfaceStatusTlv[] = {{0, "isNoInterfaceStatusTLV"},
                                                {7, "isLowerLayerDown"},
                                                {}};
 
-const NxOptionList CfmEnabledOptions(kEnabledDisabled, OptIntegerValues);
 const NxOptionList MpDirectionOptions(kMpDirection, OptIntegerValues);
 const NxOptionList MdFormatOptions(kMdFormat, OptIntegerValues);
 const NxOptionList MhfCreationOptions(kMhfCreation, OptIntegerValues);
@@ -90,14 +88,15 @@ const NxOptionList PortStatusTlvOptions(kPortStatusTlv, OptIntegerValues);
 const NxOptionList InterfaceStatusTlvOptions(kInterfaceStatusTlv, OptIntegerValues);
 
 constexpr VarDescriptor kCfmState[] = {
-    {"1.3.6.1.4.1.32473.11.102.1.1.2.1.2.21.1", "CFM State", SynInteger, AccReadWrite, &CfmEnabledOptions},
+    {"1.3.6.1.4.1.32473.11.102.1.1.2.1.2.21.1", "CFM State", SynInteger, AccReadWrite,
+     &EnabledDisabledOptions},
     {},
 };
 
 constexpr VarDescriptor kCfmPort[] = {
     {"1.3.6.1.4.1.32473.11.102.1.1.2.1.2.21.2.1.1", "CFM Port Index", SynInteger, AccNotAccess},
     {"1.3.6.1.4.1.32473.11.102.1.1.2.1.2.21.2.1.2", "CFM Port State", SynInteger, AccReadWrite,
-     &CfmEnabledOptions},
+     &EnabledDisabledOptions},
     {},
 };
 

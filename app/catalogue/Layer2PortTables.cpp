@@ -1,4 +1,6 @@
 #include "app/catalogue/Layer2PortTables.h"
+#include "app/catalogue/CommonOptions.h"
+#include "app/catalogue/PortOptions.h"
 
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
@@ -14,24 +16,10 @@
 namespace {
 
 // The port group of the enterprise tree counts its states from other(1).
-constexpr OptionEntry kPortState[] = {{1, "other"}, {2, "disabled"}, {3, "enabled"}, {}};
 // The newer enterprise groups use enabled(1) and disabled(2).
-constexpr OptionEntry kEnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
 // One-shot actions read back as other(1) once done.
 constexpr OptionEntry kStartAction[] = {{1, "other"}, {2, "start"}, {}};
 constexpr OptionEntry kMediumType[] = {{1, "copper"}, {2, "fiber"}, {}};
-constexpr OptionEntry kPortType[] = {{1, "other"},
-                                     {2, "fastEthernet-100BASE-TX"},
-                                     {3, "gigabitEthernet-1000BASE-T"},
-                                     {4, "gigabitEthernet-1000BASE-X-SFP"},
-                                     {5, "fastEthernet-100BASE-FX-SFP"},
-                                     {}};
-constexpr OptionEntry kLinkStatus[] = {{1, "other"}, {2, "link-pass"}, {3, "link-fail"}, {}};
-constexpr OptionEntry kNwayStatus[] = {
-    {1, "other"},        {2, "empty"},        {3, "link-down"},     {4, "half-10Mbps"},   {5, "full-10Mbps"},
-    {6, "half-100Mbps"}, {7, "full-100Mbps"}, {8, "half-1Gigabps"}, {9, "full-1Gigabps"}, {}};
-constexpr OptionEntry kErrorDisable[] = {
-    {1, "none"}, {2, "storm"}, {3, "loopback-detected"}, {4, "unknown"}, {}};
 constexpr OptionEntry kNwayState[] = {{1, "other"},
                                       {2, "nway-enabled"},
                                       {3, "nway-disabled-10Mbps-Half"},
@@ -53,14 +41,8 @@ constexpr OptionEntry kAddControl[] = {{1, "other"}, {2, "add"}, {}};
 constexpr OptionEntry kSchedulingMechanism[] = {{1, "strict"}, {2, "roundrobin"}, {3, "weightfair"}, {}};
 constexpr OptionEntry kColor[] = {{1, "green"}, {2, "red"}, {3, "yellow"}, {}};
 
-const NxOptionList PortStateOptions(kPortState, OptIntegerValues);
-const NxOptionList EnabledDisabledOptions(kEnabledDisabled, OptIntegerValues);
 const NxOptionList StartActionOptions(kStartAction, OptIntegerValues);
 const NxOptionList MediumTypeOptions(kMediumType, OptIntegerValues);
-const NxOptionList PortTypeOptions(kPortType, OptIntegerValues);
-const NxOptionList LinkStatusOptions(kLinkStatus, OptIntegerValues);
-const NxOptionList NwayStatusOptions(kNwayStatus, OptIntegerValues);
-const NxOptionList ErrorDisableOptions(kErrorDisable, OptIntegerValues);
 const NxOptionList NwayStateOptions(kNwayState, OptIntegerValues);
 const NxOptionList ConnStatusOptions(kConnStatus, OptIntegerValues);
 const NxOptionList TrunkAlgorithmOptions(kTrunkAlgorithm, OptIntegerValues);
@@ -73,7 +55,8 @@ const NxOptionList ColorOptions(kColor, OptIntegerValues);
 // ---- Port Management ----
 
 constexpr VarDescriptor kJumboFrameControl[] = {
-    {"1.3.6.1.4.1.32473.11.102.1.1.2.3.3", "Jumbo Frame", SynInteger, AccReadWrite, &PortStateOptions},
+    {"1.3.6.1.4.1.32473.11.102.1.1.2.3.3", "Jumbo Frame", SynInteger, AccReadWrite,
+     &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.32473.11.102.1.1.2.3.4", "Jumbo Frame Max Size(Bytes)", SynInteger, AccReadOnly},
     {},
 };
@@ -97,13 +80,15 @@ constexpr VarDescriptor kPortControlTable[] = {
     {"1.3.6.1.4.1.32473.11.102.1.1.2.3.2.1.1", "Port Index", SynInteger, AccNotAccess},
     {"1.3.6.1.4.1.32473.11.102.1.1.2.3.2.1.2", "Medium Type", SynInteger, AccNotAccess, &MediumTypeOptions},
     {"1.3.6.1.4.1.32473.11.102.1.1.2.3.2.1.3", "Unit Index", SynInteger, AccReadOnly},
-    {"1.3.6.1.4.1.32473.11.102.1.1.2.3.2.1.4", "Admin State", SynInteger, AccReadWrite, &PortStateOptions},
+    {"1.3.6.1.4.1.32473.11.102.1.1.2.3.2.1.4", "Admin State", SynInteger, AccReadWrite,
+     &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.32473.11.102.1.1.2.3.2.1.5", "Nway State", SynInteger, AccReadWrite, &NwayStateOptions},
     {"1.3.6.1.4.1.32473.11.102.1.1.2.3.2.1.6", "Flow Control State", SynInteger, AccReadWrite,
-     &PortStateOptions},
-    {"1.3.6.1.4.1.32473.11.102.1.1.2.3.2.1.7", "Learning State", SynInteger, AccReadWrite, &PortStateOptions},
+     &OtherDisabledEnabledOptions},
+    {"1.3.6.1.4.1.32473.11.102.1.1.2.3.2.1.7", "Learning State", SynInteger, AccReadWrite,
+     &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.32473.11.102.1.1.2.3.2.1.8", "MAC Notify State", SynInteger, AccReadWrite,
-     &PortStateOptions},
+     &OtherDisabledEnabledOptions},
     {},
 };
 
@@ -117,7 +102,7 @@ constexpr VarDescriptor kPortCounterControl[] = {
 constexpr VarDescriptor kPortError[] = {
     {"1.3.6.1.4.1.32473.11.102.1.1.2.3.7.1.1", "Port Error Port Index", SynInteger, AccNotAccess},
     {"1.3.6.1.4.1.32473.11.102.1.1.2.3.7.1.2", "Port Error Port State", SynInteger, AccReadOnly,
-     &PortStateOptions},
+     &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.32473.11.102.1.1.2.3.7.1.3", "Port Error Port Conn Status", SynInteger, AccReadOnly,
      &ConnStatusOptions},
     {"1.3.6.1.4.1.32473.11.102.1.1.2.3.7.1.4", "Port Error Port Reason", SynInteger, AccReadOnly,

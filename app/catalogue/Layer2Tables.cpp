@@ -14,9 +14,7 @@ namespace {
 
 // The switch's own on/off enumerations: its state objects use the first,
 // the access-list option objects the second.
-constexpr OptionEntry kEnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
 constexpr OptionEntry kEnableDisable[] = {{1, "enable"}, {2, "disable"}, {}};
-const NxOptionList EnabledDisabledOptions(kEnabledDisabled, OptIntegerValues);
 const NxOptionList EnableDisableOptions(kEnableDisable, OptIntegerValues);
 
 // ---- Packet Storm Management ------------------------------------------------

@@ -14,14 +14,12 @@
 
 namespace {
 
-constexpr OptionEntry kEnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
 constexpr OptionEntry kNeighborDeleteAction[] = {{1, "other"}, {2, "static"}, {3, "dynamic"}, {4, "all"}, {}};
 constexpr OptionEntry kOption82Policy[] = {{1, "other"}, {2, "replace"}, {3, "drop"}, {4, "keep"}, {}};
 constexpr OptionEntry kRelayMode[] = {{1, "relay"}, {2, "drop"}, {}};
 constexpr OptionEntry kOption60MatchType[] = {{1, "exact"}, {2, "partial"}, {}};
 constexpr OptionEntry kOption61ClientType[] = {{1, "mac"}, {2, "string"}, {}};
 
-const NxOptionList EnabledDisabledOptions(kEnabledDisabled, OptIntegerValues);
 const NxOptionList NeighborDeleteActionOptions(kNeighborDeleteAction, OptIntegerValues);
 const NxOptionList Option82PolicyOptions(kOption82Policy, OptIntegerValues);
 const NxOptionList RelayModeOptions(kRelayMode, OptIntegerValues);

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr OptionEntry kEnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
-const NxOptionList EnabledDisabledOptions(kEnabledDisabled, OptIntegerValues);
-
 constexpr VarDescriptor kGeneralInformation[] = {
     {"1.3.6.1.4.1.32473.12.36.1.1", "Version", SynDisplayString, AccReadOnly},
     {"1.3.6.1.4.1.32473.12.36.1.2", "Agent Address", SynIpAddress, AccReadOnly},

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr OptionEntry kEnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
 constexpr OptionEntry kAuthProtocol[] = {{1, "radiusEap"}, {2, "local"}, {}};
 constexpr OptionEntry kAuthMode[] = {{1, "portBased"}, {2, "macBased"}, {}};
 // IEEE8021-PAE-MIB enumerations.
@@ -47,7 +46,6 @@ constexpr OptionEntry kMacPortAction[] = {{1, "none"}, {2, "initialize"}, {3, "r
 constexpr OptionEntry kInetAddressType[] = {{0, "unknown"}, {1, "ipv4"}, {2, "ipv6"}, {3, "ipv4z"},
                                             {4, "ipv6z"},   {16, "dns"}, {}};
 
-const NxOptionList EnabledDisabledOptions(kEnabledDisabled, OptIntegerValues);
 const NxOptionList AuthProtocolOptions(kAuthProtocol, OptIntegerValues);
 const NxOptionList AuthModeOptions(kAuthMode, OptIntegerValues);
 const NxOptionList PaeStateOptions(kPaeState, OptIntegerValues);

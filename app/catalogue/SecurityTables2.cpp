@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr OptionEntry kEnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
 // The bulwark and IP-MAC binding groups number their states with "other" first.
-constexpr OptionEntry kOtherDisabledEnabled[] = {{1, "other"}, {2, "disabled"}, {3, "enabled"}, {}};
 constexpr OptionEntry kOtherStart[] = {{1, "other"}, {2, "start"}, {}};
 // The MAC-based access group numbers its states the other way round.
 constexpr OptionEntry kDisabledEnabled[] = {{1, "disabled"}, {2, "enabled"}, {}};
@@ -31,8 +29,6 @@ constexpr OptionEntry kRadiusProtocol[] = {{1, "pap"},       {2, "chap"},    {3,
                                            {4, "ms-chapv2"}, {5, "eap-md5"}, {}};
 constexpr OptionEntry kHostAuthStatus[] = {{1, "authenticated"}, {2, "authenticating"}, {3, "blocked"}, {}};
 
-const NxOptionList EnabledDisabledOptions(kEnabledDisabled, OptIntegerValues);
-const NxOptionList OtherDisabledEnabledOptions(kOtherDisabledEnabled, OptIntegerValues);
 const NxOptionList OtherStartOptions(kOtherStart, OptIntegerValues);
 const NxOptionList DisabledEnabledOptions(kDisabledEnabled, OptIntegerValues);
 const NxOptionList NoneStartOptions(kNoneStart, OptIntegerValues);

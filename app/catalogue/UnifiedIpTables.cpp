@@ -7,10 +7,8 @@
 
 namespace {
 
-constexpr OptionEntry kEnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
 constexpr OptionEntry kRole[] = {{1, "commander"}, {2, "member"}, {3, "candidate"}, {}};
 
-const NxOptionList EnabledDisabledOptions(kEnabledDisabled, OptIntegerValues);
 const NxOptionList RoleOptions(kRole, OptIntegerValues);
 
 constexpr VarDescriptor kControl[] = {

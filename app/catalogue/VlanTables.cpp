@@ -12,8 +12,6 @@ constexpr VarDescriptor kBridgePortKey{"1.3.6.1.2.1.17.1.4.1.1", "Port Number", 
 
 constexpr OptionEntry kFdbStatus[] = {{1, "other"}, {2, "invalid"}, {3, "learned"},
                                       {4, "self"},  {5, "mgmt"},    {}};
-constexpr OptionEntry kEnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
-constexpr OptionEntry kOtherDisabledEnabled[] = {{1, "other"}, {2, "disabled"}, {3, "enabled"}, {}};
 constexpr OptionEntry kQinQPortRole[] = {{1, "nni"}, {2, "uni"}, {}};
 constexpr OptionEntry kSvidOperation[] = {{1, "add"}, {2, "replace"}, {}};
 constexpr OptionEntry kVlanPortRole[] = {{1, "other"}, {2, "untagged"}, {3, "tagged"}, {4, "dynamic"}, {}};
@@ -24,8 +22,6 @@ constexpr OptionEntry kClearAction[] = {{1, "other"}, {2, "clear"}, {}};
 constexpr OptionEntry kMacVlanType[] = {{1, "static"}, {2, "dynamic"}, {}};
 
 const NxOptionList FdbStatusOptions(kFdbStatus, OptIntegerValues);
-const NxOptionList VlanEnabledOptions(kEnabledDisabled, OptIntegerValues);
-const NxOptionList VlanStateOptions(kOtherDisabledEnabled, OptIntegerValues);
 const NxOptionList QinQPortRoleOptions(kQinQPortRole, OptIntegerValues);
 const NxOptionList SvidOperationOptions(kSvidOperation, OptIntegerValues);
 const NxOptionList VlanPortRoleOptions(kVlanPortRole, OptIntegerValues);
@@ -127,7 +123,7 @@ constexpr VarDescriptor kProtocolVlanPortGroupPriority[] = {
 // ---- QinQ
 
 constexpr VarDescriptor kQinQControlState[] = {
-    {"1.3.6.1.4.1.32473.12.57.1.1", "QinQ State", SynInteger, AccReadWrite, &VlanEnabledOptions},
+    {"1.3.6.1.4.1.32473.12.57.1.1", "QinQ State", SynInteger, AccReadWrite, &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.57.1.2", "QinQ Inner TPID", SynOctetString, AccReadWrite},
     {},
 };
@@ -136,12 +132,12 @@ constexpr ItemFormat kQinQControlStateFormats[] = {{1, "%s{Z}", &CheckFourHexDig
 constexpr VarDescriptor kQinQPortTable[] = {
     {"1.3.6.1.4.1.32473.12.57.3.1.1.1", "Port Index", SynInteger, AccNotAccess},
     {"1.3.6.1.4.1.32473.12.57.3.1.1.2", "Port Role", SynInteger, AccReadWrite, &QinQPortRoleOptions},
-    {"1.3.6.1.4.1.32473.12.57.3.1.1.3", "Port Miss Drop", SynInteger, AccReadWrite, &VlanEnabledOptions},
+    {"1.3.6.1.4.1.32473.12.57.3.1.1.3", "Port Miss Drop", SynInteger, AccReadWrite, &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.57.3.1.1.4", "Port TPID", SynOctetString, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.57.3.1.1.5", "Port Use Inner Priority", SynInteger, AccReadWrite,
-     &VlanEnabledOptions},
+     &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.57.3.1.1.6", "Port Inner Tag State", SynInteger, AccReadWrite,
-     &VlanEnabledOptions},
+     &EnabledDisabledOptions},
     {"1.3.6.1.4.1.32473.12.57.3.1.1.7", "Port Inner Tag", SynInteger, AccReadWrite},
     {},
 };
@@ -181,14 +177,14 @@ constexpr VarDescriptor kVlanPortInformation[] = {
 
 constexpr VarDescriptor kPvidAutoAssignment[] = {
     {"1.3.6.1.4.1.32473.11.102.1.1.2.2.2", "PVID Auto Assignment State", SynInteger, AccReadWrite,
-     &VlanStateOptions},
+     &OtherDisabledEnabledOptions},
     {},
 };
 
 constexpr VarDescriptor kVlanStaticManagement[] = {
     {"1.3.6.1.4.1.32473.11.102.1.1.2.2.1.1.1", "VLAN Index", SynInteger, AccNotAccess},
     {"1.3.6.1.4.1.32473.11.102.1.1.2.2.1.1.2", "VLAN Advertisement", SynInteger, AccReadWrite,
-     &VlanStateOptions},
+     &OtherDisabledEnabledOptions},
     {},
 };
 
