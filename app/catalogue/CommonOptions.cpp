@@ -13,9 +13,20 @@ constexpr OptionEntry kRowStatus[] = {{1, "active"},
 constexpr OptionEntry kTruthValue[] = {{1, "true"}, {2, "false"}, {}};
 constexpr OptionEntry kEnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
 constexpr OptionEntry kOtherDisabledEnabled[] = {{1, "other"}, {2, "disabled"}, {3, "enabled"}, {}};
+constexpr OptionEntry kInetAddressType[] = {{0, "unknown"}, {1, "ipv4"}, {2, "ipv6"}, {3, "ipv4z"},
+                                            {4, "ipv6z"},   {16, "dns"}, {}};
+constexpr OptionEntry kPortIdSubtype[] = {
+    {1, "interfaceAlias"}, {2, "portComponent"},  {3, "macAddress"}, {4, "networkAddress"},
+    {5, "interfaceName"},  {6, "agentCircuitId"}, {7, "local"},      {}};
+constexpr OptionEntry kOtherStart[] = {{1, "other"}, {2, "start"}, {}};
+constexpr OptionEntry kNoneStart[] = {{1, "none"}, {2, "start"}, {}};
 } // namespace
 
 const NxOptionList RowStatusOptions(kRowStatus, OptIntegerValues);
 const NxOptionList TruthValueOptions(kTruthValue, OptIntegerValues);
 const NxOptionList EnabledDisabledOptions(kEnabledDisabled, OptIntegerValues);
 const NxOptionList OtherDisabledEnabledOptions(kOtherDisabledEnabled, OptIntegerValues);
+const NxOptionList InetAddressTypeOptions(kInetAddressType, OptIntegerValues);
+const NxOptionList PortIdSubtypeOptions(kPortIdSubtype, OptIntegerValues);
+const NxOptionList OtherStartOptions(kOtherStart, OptIntegerValues);
+const NxOptionList NoneStartOptions(kNoneStart, OptIntegerValues);

@@ -123,14 +123,11 @@ constexpr OptionEntry kDualImageStatus[] = {{1, "other"}, {2, "supported"}, {3, 
 constexpr OptionEntry kMibType[] = {{1, "other"}, {2, "standard"}, {3, "proprietary"}, {}};
 constexpr OptionEntry kGetIpFrom[] = {{1, "other"}, {2, "manual"}, {3, "bootp"}, {4, "dhcp"}, {}};
 // The clear and delete-all objects: writing start(2) runs the action once.
-constexpr OptionEntry kOtherStart[] = {{1, "other"}, {2, "start"}, {}};
 constexpr OptionEntry kSeverity[] = {{1, "critical"}, {2, "warning"}, {3, "information"}, {}};
 constexpr OptionEntry kImageAction[] = {{1, "none"}, {2, "boot-up"}, {3, "delete"}, {}};
 constexpr OptionEntry kConfigId[] = {{1, "cfgId-1"}, {2, "cfgId-2"}, {}};
 // DISMAN-PING-MIB pingResultsOperStatus and INET-ADDRESS-MIB InetAddressType.
 constexpr OptionEntry kPingOperStatus[] = {{1, "enabled"}, {2, "disabled"}, {3, "completed"}, {}};
-constexpr OptionEntry kInetAddressType[] = {{0, "unknown"}, {1, "ipv4"}, {2, "ipv6"}, {3, "ipv4z"},
-                                            {4, "ipv6z"},   {16, "dns"}, {}};
 
 const NxOptionList Rs232PortConfigOptions(kRs232PortConfig, OptIntegerValues);
 const NxOptionList BaudRateOptions(kBaudRate, OptIntegerValues);
@@ -144,12 +141,10 @@ const NxOptionList FirmwareDownloadStatusOptions(kFirmwareDownloadStatus, OptInt
 const NxOptionList DualImageStatusOptions(kDualImageStatus, OptIntegerValues);
 const NxOptionList MibTypeOptions(kMibType, OptIntegerValues);
 const NxOptionList GetIpFromOptions(kGetIpFrom, OptIntegerValues);
-const NxOptionList OtherStartOptions(kOtherStart, OptIntegerValues);
 const NxOptionList SeverityOptions(kSeverity, OptIntegerValues);
 const NxOptionList ImageActionOptions(kImageAction, OptIntegerValues);
 const NxOptionList ConfigIdOptions(kConfigId, OptIntegerValues);
 const NxOptionList PingOperStatusOptions(kPingOperStatus, OptIntegerValues);
-const NxOptionList InetAddressTypeOptions(kInetAddressType, OptIntegerValues);
 
 constexpr VarDescriptor kSerialNumber[] = {
     {"1.3.6.1.4.1.32473.12.1.1.12", "Serial Number", SynDisplayString, AccReadOnly},

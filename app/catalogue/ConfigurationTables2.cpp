@@ -8,7 +8,6 @@
 namespace {
 
 // The clear and file actions: writing start(2) runs the action once.
-constexpr OptionEntry kNoneStart[] = {{1, "none"}, {2, "start"}, {}};
 constexpr OptionEntry kTimeCapacity[] = {
     {1, "other"}, {2, "rtc-with-battery"}, {3, "rtc-without-battery"}, {}};
 constexpr OptionEntry kTimeSource[] = {{1, "other"}, {2, "local"}, {3, "sntp"}, {}};
@@ -29,7 +28,6 @@ constexpr OptionEntry kCableAction[] = {{1, "action"}, {2, "processing"}, {3, "o
 constexpr OptionEntry kResetAction[] = {{1, "other"}, {2, "reset"}, {3, "reset-keep-ip"}, {}};
 constexpr OptionEntry kRebootAction[] = {{1, "other"}, {2, "reboot"}, {3, "save-config-and-reboot"}, {}};
 
-const NxOptionList NoneStartOptions(kNoneStart, OptIntegerValues);
 const NxOptionList TimeCapacityOptions(kTimeCapacity, OptIntegerValues);
 const NxOptionList TimeSourceOptions(kTimeSource, OptIntegerValues);
 const NxOptionList MediaTypeOptions(kMediaType, OptIntegerValues);

@@ -37,13 +37,9 @@ constexpr OptionEntry kAddressFamily[] = {{0, "other"},
                                           {65535, "reserved"},
                                           {}};
 constexpr OptionEntry kManAddrIfSubtype[] = {{1, "unknown"}, {2, "ifIndex"}, {3, "systemPortNumber"}, {}};
-constexpr OptionEntry kPortIdSubtype[] = {
-    {1, "interfaceAlias"}, {2, "portComponent"},  {3, "macAddress"}, {4, "networkAddress"},
-    {5, "interfaceName"},  {6, "agentCircuitId"}, {7, "local"},      {}};
 constexpr OptionEntry kPowerPortClass[] = {{1, "pClassPSE"}, {2, "pClassPD"}, {}};
 const NxOptionList AddressFamilyOptions(kAddressFamily, OptIntegerValues);
 const NxOptionList ManAddrIfSubtypeOptions(kManAddrIfSubtype, OptIntegerValues);
-const NxOptionList PortIdSubtypeOptions(kPortIdSubtype, OptIntegerValues);
 const NxOptionList PowerPortClassOptions(kPowerPortClass, OptIntegerValues);
 
 // ---- Configuration ---------------------------------------------------------------

@@ -45,9 +45,6 @@ constexpr OptionEntry kChassisIdSubtype[] = {
     {1, "chassisComponent"}, {2, "interfaceAlias"}, {3, "portComponent"}, {4, "macAddress"},
     {5, "networkAddress"},   {6, "interfaceName"},  {7, "local"},         {}};
 // LldpPortIdSubtype.
-constexpr OptionEntry kPortIdSubtype[] = {
-    {1, "interfaceAlias"}, {2, "portComponent"},  {3, "macAddress"}, {4, "networkAddress"},
-    {5, "interfaceName"},  {6, "agentCircuitId"}, {7, "local"},      {}};
 // Dot1agCfmIngressActionFieldValue.
 constexpr OptionEntry kIngressAction[] = {{0, "ingNoTlv"},   {1, "ingOk"},  {2, "ingDown"},
                                           {3, "ingBlocked"}, {4, "ingVid"}, {}};
@@ -80,7 +77,6 @@ const NxOptionList LowestAlarmPriOptions(kLowestAlarmPri, OptIntegerValues);
 const NxOptionList HighestDefectPriOptions(kHighestDefectPri, OptIntegerValues);
 const NxOptionList RelayActionOptions(kRelayAction, OptIntegerValues);
 const NxOptionList ChassisIdSubtypeOptions(kChassisIdSubtype, OptIntegerValues);
-const NxOptionList PortIdSubtypeOptions(kPortIdSubtype, OptIntegerValues);
 const NxOptionList IngressActionOptions(kIngressAction, OptIntegerValues);
 const NxOptionList EgressActionOptions(kEgressAction, OptIntegerValues);
 const NxOptionList RemoteMepStateOptions(kRemoteMepState, OptIntegerValues);

@@ -18,7 +18,6 @@ namespace {
 // The port group of the enterprise tree counts its states from other(1).
 // The newer enterprise groups use enabled(1) and disabled(2).
 // One-shot actions read back as other(1) once done.
-constexpr OptionEntry kStartAction[] = {{1, "other"}, {2, "start"}, {}};
 constexpr OptionEntry kMediumType[] = {{1, "copper"}, {2, "fiber"}, {}};
 constexpr OptionEntry kNwayState[] = {{1, "other"},
                                       {2, "nway-enabled"},
@@ -41,7 +40,6 @@ constexpr OptionEntry kAddControl[] = {{1, "other"}, {2, "add"}, {}};
 constexpr OptionEntry kSchedulingMechanism[] = {{1, "strict"}, {2, "roundrobin"}, {3, "weightfair"}, {}};
 constexpr OptionEntry kColor[] = {{1, "green"}, {2, "red"}, {3, "yellow"}, {}};
 
-const NxOptionList StartActionOptions(kStartAction, OptIntegerValues);
 const NxOptionList MediumTypeOptions(kMediumType, OptIntegerValues);
 const NxOptionList NwayStateOptions(kNwayState, OptIntegerValues);
 const NxOptionList ConnStatusOptions(kConnStatus, OptIntegerValues);
@@ -95,7 +93,7 @@ constexpr VarDescriptor kPortControlTable[] = {
 constexpr VarDescriptor kPortCounterControl[] = {
     {"1.3.6.1.4.1.32473.11.102.1.1.2.3.6.1.1", "Port Counter Control Port Index", SynInteger, AccNotAccess},
     {"1.3.6.1.4.1.32473.11.102.1.1.2.3.6.1.2", "Port Counter Clear Control", SynInteger, AccReadWrite,
-     &StartActionOptions},
+     &OtherStartOptions},
     {},
 };
 
@@ -139,14 +137,14 @@ constexpr VarDescriptor kPortSecurityPort[] = {
     {"1.3.6.1.4.1.32473.12.63.3.1.1.1.3", "Lock Address Mode", SynInteger, AccReadWrite,
      &LockAddressModeOptions},
     {"1.3.6.1.4.1.32473.12.63.3.1.1.1.4", "Admin State", SynInteger, AccReadWrite, &EnabledDisabledOptions},
-    {"1.3.6.1.4.1.32473.12.63.3.1.1.1.5", "Clear Lock Entry", SynInteger, AccReadWrite, &StartActionOptions},
+    {"1.3.6.1.4.1.32473.12.63.3.1.1.1.5", "Clear Lock Entry", SynInteger, AccReadWrite, &OtherStartOptions},
     {},
 };
 
 constexpr VarDescriptor kPortSecurityVlan[] = {
     {"1.3.6.1.4.1.32473.12.63.3.2.1.1.1", "VLAN ID", SynInteger, AccNotAccess},
     {"1.3.6.1.4.1.32473.12.63.3.2.1.1.2", "Max Learn Address", SynInteger, AccReadWrite},
-    {"1.3.6.1.4.1.32473.12.63.3.2.1.1.3", "Clear Lock Entry", SynInteger, AccReadWrite, &StartActionOptions},
+    {"1.3.6.1.4.1.32473.12.63.3.2.1.1.3", "Clear Lock Entry", SynInteger, AccReadWrite, &OtherStartOptions},
     {},
 };
 
@@ -163,7 +161,7 @@ constexpr VarDescriptor kPortSecurityVlanOnPortClear[] = {
     {"1.3.6.1.4.1.32473.12.63.3.3.2.1", "Management By VLAN On Port Clear Port", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.63.3.3.2.2", "Management By VLAN On Port Clear VID", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.63.3.3.2.3", "Management By VLAN On Port Clear Action", SynInteger, AccReadWrite,
-     &StartActionOptions},
+     &OtherStartOptions},
     {},
 };
 
@@ -171,7 +169,7 @@ constexpr VarDescriptor kPortSecurityDelete[] = {
     {"1.3.6.1.4.1.32473.12.63.3.4.1.1", "MAC", SynMacAddress, AccNotAccess},
     {"1.3.6.1.4.1.32473.12.63.3.4.1.2", "VID", SynInteger, AccNotAccess},
     {"1.3.6.1.4.1.32473.12.63.3.4.1.3", "Port", SynInteger, AccReadOnly},
-    {"1.3.6.1.4.1.32473.12.63.3.4.1.4", "Delete Control", SynInteger, AccReadWrite, &StartActionOptions},
+    {"1.3.6.1.4.1.32473.12.63.3.4.1.4", "Delete Control", SynInteger, AccReadWrite, &OtherStartOptions},
     {},
 };
 

@@ -50,10 +50,8 @@ constexpr VarDescriptor kPacketStormControlTable[] = {
 
 // ---- ACL ---------------------------------------------------------------------
 
-constexpr OptionEntry kDeleteAll[] = {{1, "none"}, {2, "start"}, {}};
 constexpr OptionEntry kMeterMode[] = {{1, "trTcm"}, {2, "srTcm"}, {}};
 constexpr OptionEntry kMeterAction[] = {{1, "permit"}, {2, "replace-dscp"}, {3, "drop"}, {}};
-const NxOptionList DeleteAllOptions(kDeleteAll, OptIntegerValues);
 const NxOptionList MeterModeOptions(kMeterMode, OptIntegerValues);
 const NxOptionList MeterActionOptions(kMeterAction, OptIntegerValues);
 
@@ -64,7 +62,7 @@ constexpr VarDescriptor kAclGlobalSettings[] = {
 };
 
 constexpr VarDescriptor kAclDeleteAllMask[] = {
-    {"1.3.6.1.4.1.32473.12.9.2.5", "Delete All State", SynInteger, AccReadWrite, &DeleteAllOptions},
+    {"1.3.6.1.4.1.32473.12.9.2.5", "Delete All State", SynInteger, AccReadWrite, &NoneStartOptions},
     {},
 };
 
@@ -145,7 +143,7 @@ constexpr VarDescriptor kCpuFilterGlobalSettings[] = {
 };
 
 constexpr VarDescriptor kCpuAclDeleteAllMask[] = {
-    {"1.3.6.1.4.1.32473.12.9.4.5", "Delete All State", SynInteger, AccReadWrite, &DeleteAllOptions},
+    {"1.3.6.1.4.1.32473.12.9.4.5", "Delete All State", SynInteger, AccReadWrite, &NoneStartOptions},
     {},
 };
 

@@ -43,8 +43,6 @@ constexpr OptionEntry kSessionTerminateCause[] = {{1, "supplicantLogoff"},
 constexpr OptionEntry kPortCapability[] = {{1, "authenticator"}, {2, "none"}, {}};
 constexpr OptionEntry kMacPortAction[] = {{1, "none"}, {2, "initialize"}, {3, "reauthenticate"}, {}};
 // INET-ADDRESS-MIB InetAddressType.
-constexpr OptionEntry kInetAddressType[] = {{0, "unknown"}, {1, "ipv4"}, {2, "ipv6"}, {3, "ipv4z"},
-                                            {4, "ipv6z"},   {16, "dns"}, {}};
 
 const NxOptionList AuthProtocolOptions(kAuthProtocol, OptIntegerValues);
 const NxOptionList AuthModeOptions(kAuthMode, OptIntegerValues);
@@ -57,7 +55,6 @@ const NxOptionList SessionAuthenticMethodOptions(kSessionAuthenticMethod, OptInt
 const NxOptionList SessionTerminateCauseOptions(kSessionTerminateCause, OptIntegerValues);
 const NxOptionList PortCapabilityOptions(kPortCapability, OptIntegerValues);
 const NxOptionList MacPortActionOptions(kMacPortAction, OptIntegerValues);
-const NxOptionList InetAddressTypeOptions(kInetAddressType, OptIntegerValues);
 
 constexpr VarDescriptor kAuthenticationModeSettings[] = {
     {"1.3.6.1.4.1.32473.12.3.1.1", "User Authentication Protocol", SynInteger, AccReadWrite,

@@ -11,10 +11,8 @@
 namespace {
 
 // The bulwark and IP-MAC binding groups number their states with "other" first.
-constexpr OptionEntry kOtherStart[] = {{1, "other"}, {2, "start"}, {}};
 // The MAC-based access group numbers its states the other way round.
 constexpr OptionEntry kDisabledEnabled[] = {{1, "disabled"}, {2, "enabled"}, {}};
-constexpr OptionEntry kNoneStart[] = {{1, "none"}, {2, "start"}, {}};
 constexpr OptionEntry kSshRekeying[] = {
     {1, "never"}, {2, "ten-min"}, {3, "thirty-min"}, {4, "sixty-min"}, {}};
 constexpr OptionEntry kSnoopStatus[] = {{1, "inactive"}, {2, "active"}, {}};
@@ -29,9 +27,7 @@ constexpr OptionEntry kRadiusProtocol[] = {{1, "pap"},       {2, "chap"},    {3,
                                            {4, "ms-chapv2"}, {5, "eap-md5"}, {}};
 constexpr OptionEntry kHostAuthStatus[] = {{1, "authenticated"}, {2, "authenticating"}, {3, "blocked"}, {}};
 
-const NxOptionList OtherStartOptions(kOtherStart, OptIntegerValues);
 const NxOptionList DisabledEnabledOptions(kDisabledEnabled, OptIntegerValues);
-const NxOptionList NoneStartOptions(kNoneStart, OptIntegerValues);
 const NxOptionList SshRekeyingOptions(kSshRekeying, OptIntegerValues);
 const NxOptionList SnoopStatusOptions(kSnoopStatus, OptIntegerValues);
 const NxOptionList MbaMacStatusOptions(kMbaMacStatus, OptIntegerValues);
