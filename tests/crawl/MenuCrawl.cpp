@@ -14,6 +14,7 @@
 #include "snmp/Session.h"
 #include "snmp/VarDescriptor.h"
 #include "tests/crawl/CrawlData.h"
+#include "tests/support/NetSnmpTools.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/Wait.h"
 #include "views/ConfigForm.h"
@@ -38,7 +39,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -68,17 +68,13 @@ public:
 
     // Instances below `oid` (a column or a scalar), -1 when the walk failed.
     int CountInstances(const QString& oid) const {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("MIBS", "");
-        env.insert("MIBDIRS", "");
-        p.setProcessEnvironment(env);
-        p.start("snmpwalk", {"-v2c", "-c", "fennel", "-On", "-Oq", "-t", "3", "-r", "1", m_target, oid});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        const ToolResult r = RunNetSnmpTool(
+            "snmpwalk", {"-v2c", "-c", "fennel", "-Oq", "-t", "3", "-r", "1", m_target, oid}, 60000);
+        if (r.exitCode != 0)
             return -1;
         const QString prefix = "." + oid + ".";
         int n = 0;
-        for (const QString& line : QString::fromLatin1(p.readAllStandardOutput()).split('\n'))
+        for (const QString& line : r.out.split('\n'))
             if (line.startsWith(prefix))
                 ++n;
         return n;

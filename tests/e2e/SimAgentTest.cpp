@@ -1,5 +1,6 @@
 // qrx5112-sim driven with net-snmp's command-line tools over loopback UDP.
 #include "tests/support/FreePort.h"
+#include "tests/support/NetSnmpTools.h"
 #include "tests/support/SimProcess.h"
 
 #include <QDir>
@@ -47,31 +48,9 @@ rwuser md5only auth
 rouser shaonly auth
 )";
 
-struct ToolResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-    QString all() const { return out + err; }
-};
-
-// Runs one of net-snmp's tools with numeric OIDs and no MIB files.
+// net-snmp's tools with numeric OIDs and no MIB files.
 ToolResult Tool(const QString& tool, const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("MIBS", "");
-    env.insert("MIBDIRS", "");
-    p.setProcessEnvironment(env);
-    p.start(tool, QStringList{"-m", "", "-On"} + args);
-    ToolResult r;
-    if (!p.waitForStarted(5000)) {
-        r.err = tool + " did not start";
-        return r;
-    }
-    p.waitForFinished(120000);
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
+    return RunNetSnmpTool(tool, args);
 }
 
 bool ToolsAvailable() {

@@ -9,6 +9,7 @@
 #include "snmp/Session.h"
 #include "snmp/SnmpStack.h"
 #include "tests/support/FakeAgent.h"
+#include "tests/support/NetSnmpTools.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/Wait.h"
 #include "views/Dialogs.h"
@@ -22,8 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -146,16 +145,7 @@ protected:
     // What the agent holds: port lists as hex digits, texts as they are,
     // "none" for a missing instance.
     QString agent(const QString& oid) const {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("MIBS", "");
-        env.insert("MIBDIRS", "");
-        p.setProcessEnvironment(env);
-        p.start("snmpget",
-                {"-m", "", "-On", "-Oqv", "-v2c", "-c", "fennel", "-t", "2", "-r", "1", sim->Target(), oid});
-        if (!p.waitForFinished(10000))
-            return "(snmpget did not finish)";
-        QString out = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+        QString out = SnmpGetValue(sim->Target(), oid);
         if (out.startsWith("No Such"))
             return "none";
         out.remove('"');

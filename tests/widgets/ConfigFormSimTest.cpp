@@ -22,6 +22,7 @@
 #include "views/Request2Edits.h"
 #include "views/SNMPListViewPanel.h"
 
+#include "tests/support/NetSnmpTools.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/Wait.h"
 
@@ -34,8 +35,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -172,16 +171,7 @@ protected:
 
     // What the agent holds, read with net-snmp's snmpget (value only).
     QString AgentValue(const QString& oid) const {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("MIBS", "");
-        env.insert("MIBDIRS", "");
-        p.setProcessEnvironment(env);
-        p.start("snmpget",
-                {"-m", "", "-On", "-Oqv", "-v2c", "-c", "fennel", "-t", "2", "-r", "1", sim->Target(), oid});
-        if (!p.waitForFinished(10000))
-            return "(snmpget did not finish)";
-        QString out = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+        QString out = SnmpGetValue(sim->Target(), oid);
         if (out.size() >= 2 && out.startsWith('"') && out.endsWith('"'))
             out = out.mid(1, out.size() - 2);
         return out;

@@ -15,6 +15,7 @@
 #include "views/Request2Edits.h"
 #include "views/SNMPListViewPanel.h"
 
+#include "tests/support/NetSnmpTools.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/Wait.h"
 
@@ -23,8 +24,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -76,18 +75,7 @@ protected:
         Dialogs::ClearHistory();
     }
 
-    QString AgentValue(const QString& oid) const {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("MIBS", "");
-        env.insert("MIBDIRS", "");
-        p.setProcessEnvironment(env);
-        p.start("snmpget",
-                {"-m", "", "-On", "-Oqv", "-v2c", "-c", "fennel", "-t", "2", "-r", "1", sim->Target(), oid});
-        if (!p.waitForFinished(10000))
-            return "(snmpget did not finish)";
-        return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-    }
+    QString AgentValue(const QString& oid) const { return SnmpGetValue(sim->Target(), oid); }
 
     std::unique_ptr<SimProcess> sim;
     std::unique_ptr<TConfigForm> form;

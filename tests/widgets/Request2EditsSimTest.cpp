@@ -7,6 +7,7 @@
 #include "snmp/SnmpStack.h"
 #include "snmp/Syntax.h"
 #include "tests/support/FreePort.h"
+#include "tests/support/NetSnmpTools.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/Wait.h"
 #include "views/Dialogs.h"
@@ -21,8 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -150,18 +149,7 @@ protected:
 
     // What the agent holds, read with net-snmp's snmpget (value only, hex
     // for octet strings).
-    QString AgentValue(const QString& oid) const {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("MIBS", "");
-        env.insert("MIBDIRS", "");
-        p.setProcessEnvironment(env);
-        p.start("snmpget",
-                {"-m", "", "-On", "-Oqv", "-v2c", "-c", "fennel", "-t", "2", "-r", "1", sim->Target(), oid});
-        if (!p.waitForFinished(10000))
-            return "(snmpget did not finish)";
-        return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-    }
+    QString AgentValue(const QString& oid) const { return SnmpGetValue(sim->Target(), oid); }
     static bool ToolsAvailable() { return !QStandardPaths::findExecutable("snmpget").isEmpty(); }
 
     std::unique_ptr<SimProcess> sim;

@@ -1,0 +1,35 @@
+#include "tests/support/NetSnmpTools.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+ToolResult RunNetSnmpTool(const QString& tool, const QStringList& args, int timeoutMs) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MIBS", "");
+    env.insert("MIBDIRS", "");
+    p.setProcessEnvironment(env);
+    p.start(tool, QStringList{"-m", "", "-On"} + args);
+    ToolResult r;
+    if (!p.waitForStarted(5000)) {
+        r.err = tool + " did not start";
+        return r;
+    }
+    const bool finished = p.waitForFinished(timeoutMs);
+    if (!finished)
+        p.kill();
+    r.exitCode = finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    if (!finished)
+        r.err += tool + " did not finish";
+    return r;
+}
+
+QString SnmpGetValue(const QString& target, const QString& oid) {
+    const ToolResult r =
+        RunNetSnmpTool("snmpget", {"-Oqv", "-v2c", "-c", "fennel", "-t", "2", "-r", "1", target, oid}, 10000);
+    if (r.err.contains("did not finish"))
+        return "(snmpget did not finish)";
+    return r.out.trimmed();
+}
