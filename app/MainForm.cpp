@@ -337,12 +337,7 @@ void TMainForm::openGenericEntry(const MenuEntry& entry) {
         return;
     }
     form->setWindowTitle(ScreenTitle);
-    // The open form is the program's ConfigForm while it is shown.
-    TConfigForm* previous = ConfigForm;
-    ConfigForm = form;
-    form->exec();
-    ConfigForm = previous;
-    delete form;
+    ShowGenericScreen(form);
     if (entry.Behaviour == EntryBehaviour::UpdateAuthAfter)
         UpdateAuthMenu();
 }
@@ -532,6 +527,5 @@ void TMainForm::openPortScreen(bool configuration) {
     for (NxSNMPRequest2Edits* binding : form->Bindings)
         binding->Request.VarList.InstanceSuffix = m_popupPort;
     form->setWindowTitle(ScreenTitle);
-    form->exec();
-    delete form;
+    ShowGenericScreen(form);
 }

@@ -87,8 +87,8 @@ TConfigForm* CreateGenericScreen(const GenericScreenSpec& spec, const QString& a
     return form.release();
 }
 
-int OpenGenericScreen(const GenericScreenSpec& spec, const QString& addressText) {
-    std::unique_ptr<TConfigForm> form(CreateGenericScreen(spec, addressText));
+int ShowGenericScreen(TConfigForm* created) {
+    std::unique_ptr<TConfigForm> form(created);
     // The open form is the program's ConfigForm while it is shown.
     TConfigForm* previous = ConfigForm;
     ConfigForm = form.get();
@@ -96,4 +96,8 @@ int OpenGenericScreen(const GenericScreenSpec& spec, const QString& addressText)
     form.reset();
     ConfigForm = previous;
     return result;
+}
+
+int OpenGenericScreen(const GenericScreenSpec& spec, const QString& addressText) {
+    return ShowGenericScreen(CreateGenericScreen(spec, addressText));
 }

@@ -84,5 +84,9 @@ TConfigForm* CreateGenericScreen(const GenericScreenSpec& spec, const QString& a
 // A size of the row scaled as the row says (truncated toward zero).
 int ScaledSize(const ScreenSize& size, float dpiScale);
 
+// Shows a created screen modally as the program's ConfigForm and deletes it.
+// Returns the dialog's result.
+int ShowGenericScreen(TConfigForm* form);
+
 // The whole command: create, show modally, delete. Returns the dialog's result.
 int OpenGenericScreen(const GenericScreenSpec& spec, const QString& addressText);
