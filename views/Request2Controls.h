@@ -99,6 +99,12 @@ public:
     virtual void AfterRefresh() {}
     virtual void AfterApply() {}
 
+signals:
+    // Every end of a Refresh: the walk complete, stopped or failed, or the
+    // refresh refused before anything was sent. Screens that refuse input
+    // while a read runs become usable again on it.
+    void RefreshEnded();
+
 protected:
     // A box with the application title as caption and Owner as parent.
     void ShowMessage(const QString& text, bool error);
