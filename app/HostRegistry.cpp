@@ -1,9 +1,9 @@
 #include "app/HostRegistry.h"
 
 #include "app/IniDocument.h"
+#include "snmp/LocalFile.h"
 #include "snmp/Log.h"
 
-#include <QFile>
 #ifdef Q_OS_WIN
 #include <QSettings>
 #endif
@@ -12,13 +12,25 @@ namespace {
 constexpr char kDefaultIniPath[] = "/etc/halvik/registry.ini";
 constexpr char kEnvName[] = "HALVIK_REGISTRY";
 
+// Only a regular file of a sane size: a FIFO would hang start-up. A file
+// refused for that reads as a missing one.
 QByteArray readIniFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const LocalFile::ReadResult file = LocalFile::Read(path);
+    switch (file.status) {
+    case LocalFile::Status::Ok:
+        return file.data;
+    case LocalFile::Status::Missing:
+    case LocalFile::Status::Unreadable:
         qCDebug(lcStartup).noquote() << "host registry file" << path << "not readable; no keys";
-        return {};
+        break;
+    case LocalFile::Status::SymbolicLink:
+    case LocalFile::Status::NotRegular:
+    case LocalFile::Status::TooLarge:
+        qCWarning(lcStartup).noquote()
+            << QStringLiteral("host registry file %1 %2; no keys").arg(path, LocalFile::Describe(file.status));
+        break;
     }
-    return f.read(IniDocument::MaxFileBytes);
+    return {};
 }
 } // namespace
 

@@ -15,7 +15,8 @@
 // Key paths and value names match without regard to case, as in the
 // registry; a leading "\" or "HKEY_LOCAL_MACHINE\" is optional; dots in value
 // names are plain characters. A key "opens" when its section exists. A file
-// that is missing or not text gives no keys. The program never writes here.
+// that is missing, not text, not a regular file or larger than
+// LocalFile::MaxBytes gives no keys. The program never writes here.
 class HostRegistry {
 public:
     // The registry of this machine (see above).

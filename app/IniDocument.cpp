@@ -1,6 +1,5 @@
 #include "app/IniDocument.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace {
@@ -83,12 +82,9 @@ IniDocument IniDocument::Parse(const QByteArray& data) {
     return doc;
 }
 
-IniDocument IniDocument::Load(const QString& path, bool* readable) {
-    QFile f(path);
-    const bool opened = f.open(QIODevice::ReadOnly);
-    if (readable)
-        *readable = opened;
-    if (!opened)
-        return {};
-    return Parse(f.read(MaxFileBytes));
+IniDocument IniDocument::Load(const QString& path, LocalFile::Status* status) {
+    const LocalFile::ReadResult file = LocalFile::Read(path);
+    if (status)
+        *status = file.status;
+    return file.Ok() ? Parse(file.data) : IniDocument{};
 }

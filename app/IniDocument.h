@@ -1,4 +1,6 @@
 #pragma once
+#include "snmp/LocalFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -29,14 +31,11 @@ public:
         QList<Entry> entries;
     };
 
-    // Files larger than this are read only up to it; a settings file is a few
-    // hundred bytes, and a hostile one must not exhaust memory.
-    static constexpr qint64 MaxFileBytes = 1024 * 1024;
-
     static IniDocument Parse(const QByteArray& data);
-    // A file that does not exist or cannot be read gives an empty document;
-    // `readable` says which.
-    static IniDocument Load(const QString& path, bool* readable = nullptr);
+    // A file that does not exist, cannot be read, is not a regular file or is
+    // larger than LocalFile::MaxBytes gives an empty document; `status` says
+    // which.
+    static IniDocument Load(const QString& path, LocalFile::Status* status = nullptr);
 
     const QList<Section>& sections() const { return m_sections; }
 

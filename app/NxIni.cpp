@@ -1,14 +1,11 @@
 #include "app/NxIni.h"
 
-#include "app/IniDocument.h"
-
 #include <optional>
 
 namespace {
 
 // What the profile service finds for the key, before our own trimming.
-std::optional<QString> lookup(const QString& fileName, const QString& section, const QString& key) {
-    const IniDocument doc = IniDocument::Load(fileName);
+std::optional<QString> lookup(const IniDocument& doc, const QString& section, const QString& key) {
     for (const IniDocument::Section& s : doc.sections()) {
         if (s.name.compare(section, Qt::CaseInsensitive) != 0)
             continue;
@@ -31,11 +28,12 @@ QString trimControls(const QString& s) {
 
 } // namespace
 
-NxIni::NxIni(QString fileName) : m_fileName(std::move(fileName)) {}
+NxIni::NxIni(QString fileName)
+    : m_fileName(std::move(fileName)), m_document(IniDocument::Load(m_fileName, &m_status)) {}
 
 QString NxIni::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
     // Like the service, an absent key fills the buffer with the default.
-    QString buffer = lookup(m_fileName, section, key).value_or(defaultValue);
+    QString buffer = lookup(m_document, section, key).value_or(defaultValue);
     if (buffer.size() > BufferSize - 1) {
         buffer.truncate(BufferSize - 1);
         if (buffer.back().isHighSurrogate())

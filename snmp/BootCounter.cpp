@@ -1,11 +1,11 @@
 #include "snmp/BootCounter.h"
 
+#include "snmp/LocalFile.h"
 #include "snmp/Log.h"
 #include "snmp/Messages.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -46,6 +46,14 @@ bool ParseLine(const QByteArray& line, Entry& out) {
     return true;
 }
 
+// The library's message, then the file's full path and what is wrong with it,
+// so the operator can find and mend the file.
+[[noreturn]] void Fail(int entry, const QString& path, const QString& why) {
+    const QString where = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    qCWarning(lcSnmp).noquote() << "boot counter file" << where << why;
+    throw NxException(LibraryMessage(entry) + QStringLiteral("\nFile: %1 (%2)").arg(where, why), -(500 + entry));
+}
+
 } // namespace
 
 QString BootCounterPath(const QString& directory) {
@@ -63,52 +71,48 @@ uint32_t UpdateBootCounter(const QString& path, const QByteArray& engineId) {
     bool found = false;
     QList<QByteArray> kept; // other engines' lines, unchanged
 
-    QFile in(path);
-    // A file that cannot be opened (missing, a directory, no access) is a
-    // first run; only what we read can be wrong.
-    if (in.open(QIODevice::ReadOnly)) {
-        if (in.size() > kMaxFileSize) {
-            qCDebug(lcSnmp) << "boot counter file too large:" << path;
-            ThrowLibraryError(LibLoadBootCounter);
-        }
-        const QByteArray content = in.read(kMaxFileSize + 1);
-        if (content.size() > kMaxFileSize || content.contains('\0')) {
-            qCDebug(lcSnmp) << "boot counter file not a text file:" << path;
-            ThrowLibraryError(LibLoadBootCounter);
-        }
-        for (const QByteArray& raw : content.split('\n')) {
-            const QByteArray line = raw.trimmed();
-            if (line.isEmpty())
-                continue;
-            Entry e;
-            if (!ParseLine(line, e)) {
-                qCDebug(lcSnmp) << "boot counter file garbled:" << path;
-                ThrowLibraryError(LibLoadBootCounter);
-            }
-            if (e.engineHex == ownHex) {
-                if (!found)
-                    boots = e.boots;
-                found = true;
-            } else {
-                kept.append(line);
-            }
+    // A file that is missing or cannot be opened is a first run; anything
+    // else at that name that is not a plain counter file stops the start. A
+    // link is not followed: the counter would be written where it points.
+    const LocalFile::ReadResult in = LocalFile::Read(path, kMaxFileSize, LocalFile::Links::Refuse);
+    switch (in.status) {
+    case LocalFile::Status::Ok:
+    case LocalFile::Status::Missing:
+    case LocalFile::Status::Unreadable:
+        break;
+    case LocalFile::Status::SymbolicLink:
+    case LocalFile::Status::NotRegular:
+    case LocalFile::Status::TooLarge:
+        Fail(LibLoadBootCounter, path, LocalFile::Describe(in.status, kMaxFileSize));
+    }
+    if (in.data.contains('\0'))
+        Fail(LibLoadBootCounter, path, QStringLiteral("is not a text file"));
+    int lineNo = 0;
+    for (const QByteArray& raw : in.data.split('\n')) {
+        ++lineNo;
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        Entry e;
+        if (!ParseLine(line, e))
+            Fail(LibLoadBootCounter, path,
+                 QStringLiteral("line %1 is not \"<engine ID in hex> <boots>\"").arg(lineNo));
+        if (e.engineHex == ownHex) {
+            if (!found)
+                boots = e.boots;
+            found = true;
+        } else {
+            kept.append(line);
         }
     }
 
     const uint32_t next = boots < kMaxBoots ? boots + 1 : kMaxBoots;
 
-    QSaveFile out(path);
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly)) {
-        qCDebug(lcSnmp) << "boot counter file cannot be written:" << path << out.errorString();
-        ThrowLibraryError(LibSaveBootCounter);
-    }
     QByteArray text = ownHex + ' ' + QByteArray::number(next) + '\n';
     for (const QByteArray& line : kept)
         text += line + '\n';
-    if (out.write(text) != text.size() || !out.commit()) {
-        qCDebug(lcSnmp) << "boot counter file cannot be written:" << path << out.errorString();
-        ThrowLibraryError(LibSaveBootCounter);
-    }
+    QString why;
+    if (!LocalFile::Replace(path, text, &why))
+        Fail(LibSaveBootCounter, path, why);
     return next;
 }

@@ -15,7 +15,9 @@ inline constexpr char kBootCounterFileName[] = "NxSNMP_PP_BootCounter";
 QString BootCounterPath(const QString& directory);
 
 // Reads the boots stored for `engineId` (0 when the file or the entry is
-// missing), adds 1, stores it and returns the new value. Throws NxException
-// -507 when the file is unreadable in content (garbled, too large) and -508
-// when it cannot be written.
+// missing, or the file cannot be opened), adds 1, stores it through a new
+// file and a rename, and returns the new value. Throws NxException -507 when
+// the name holds something else than a counter file (garbled, too large, a
+// symbolic link, FIFO or folder) and -508 when it cannot be replaced; the
+// text names the file with its full path and the reason.
 uint32_t UpdateBootCounter(const QString& path, const QByteArray& engineId);

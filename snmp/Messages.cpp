@@ -1,8 +1,8 @@
 #include "snmp/Messages.h"
 
+#include "snmp/LocalFile.h"
 #include "snmp/Log.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <array>
 
@@ -229,10 +229,16 @@ int MessageCount(MessageTable table) {
 }
 
 bool LoadMessageFile(MessageTable table, const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // Only a regular file of a sane size: a FIFO would hang start-up, a huge
+    // file or a device would exhaust memory. A refused file counts as missing.
+    const LocalFile::ReadResult file = LocalFile::Read(path);
+    if (file.status != LocalFile::Status::Ok) {
+        if (file.status != LocalFile::Status::Missing)
+            qCWarning(lcStartup).noquote() << QStringLiteral("message file %1 %2; built-in texts kept")
+                                                  .arg(path, LocalFile::Describe(file.status));
         return false;
-    const QByteArray data = f.readAll();
+    }
+    const QByteArray& data = file.data;
     if (data.contains('\0')) {
         qCWarning(lcStartup) << "message file" << path << "is not a text file; built-in texts kept";
         return false;

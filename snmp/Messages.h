@@ -16,7 +16,8 @@ int MessageCount(MessageTable table);
 QStringList BuiltInMessages(MessageTable table);
 
 // Replace a table by a file's non-blank lines (kept untrimmed). A file that
-// cannot be opened or holds no non-blank line leaves the table as it is.
+// cannot be opened, is not a regular file, is larger than LocalFile::MaxBytes
+// or holds no non-blank line leaves the table as it is.
 // Returns true when the table was replaced.
 bool LoadMessageFile(MessageTable table, const QString& path);
 

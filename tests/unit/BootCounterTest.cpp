@@ -1,10 +1,14 @@
 #include "snmp/BootCounter.h"
 #include "snmp/Messages.h"
+#include "tests/support/TestFifo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -70,27 +74,133 @@ TEST_F(BootCounterTest, GarbledFileFailsWithLoadErrorAndIsLeftAlone) {
             ADD_FAILURE() << "accepted: " << content.toStdString();
         } catch (const NxException& e) {
             EXPECT_EQ(e.code(), -507) << content.toStdString();
-            EXPECT_EQ(e.text(), QStringLiteral("Error when loading SNMP engine boots counter!"));
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral("Error when loading SNMP engine boots counter!")));
+            EXPECT_TRUE(e.text().contains(path())) << e.text().toStdString();
+            if (!content.contains('\0')) {
+                EXPECT_TRUE(e.text().contains(QStringLiteral("line 1 "))) << e.text().toStdString();
+            }
         }
         EXPECT_EQ(read(), content);
     }
 }
 
-TEST_F(BootCounterTest, UnwritableFileFailsWithSaveError) {
-    // Root can write any plain file, so make the name unwritable another way:
-    // a directory of that name, or a directory that does not exist.
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(kBootCounterFileName)));
-    const QString missingDir = dir.filePath(QStringLiteral("no/such/dir/")) + kBootCounterFileName;
-    for (const QString& target : {path(), missingDir}) {
+// Anything at the counter's name that is not a plain file stops the start
+// with the file's full path and what is wrong, and nothing is written: a link
+// would have the counter written where it points.
+TEST_F(BootCounterTest, NameHoldingNoCounterFileStopsTheStartAndIsLeftAlone) {
+    QTemporaryDir elsewhere;
+    const QString linkTarget = elsewhere.filePath(QStringLiteral("target"));
+    const QByteArray valid = kEngineHex + " 5\n";
+    QByteArray tooLarge;
+    while (tooLarge.size() <= 64 * 1024)
+        tooLarge += "0102030405 17\n";
+    enum Kind { Link, DanglingLink, Fifo, Folder, TooLarge };
+    struct Case {
+        const char* label;
+        Kind kind;
+        const char* why;
+    } cases[] = {
+        {"symbolic link to a counter file", Link, "is a symbolic link"},
+        {"dangling symbolic link", DanglingLink, "is a symbolic link"},
+        {"FIFO", Fifo, "is not a regular file"},
+        {"folder", Folder, "is not a regular file"},
+        {"larger than any counter file", TooLarge, "is larger than 65536 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir work;
+        const QString counter = work.filePath(QString::fromLatin1(kBootCounterFileName));
+        QFile::remove(linkTarget);
+        std::unique_ptr<TestFifo> fifo;
+        switch (c.kind) {
+        case Link: {
+            QFile f(linkTarget);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(valid);
+            f.close();
+            ASSERT_TRUE(QFile::link(linkTarget, counter));
+            break;
+        }
+        case DanglingLink:
+            ASSERT_TRUE(QFile::link(linkTarget, counter));
+            break;
+        case Fifo:
+            fifo = std::make_unique<TestFifo>(counter, valid);
+            ASSERT_TRUE(fifo->Ok());
+            break;
+        case Folder:
+            ASSERT_TRUE(QDir(work.path()).mkdir(QString::fromLatin1(kBootCounterFileName)));
+            break;
+        case TooLarge: {
+            QFile f(counter);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(tooLarge);
+            break;
+        }
+        }
+        const QFileInfo before(counter);
+        try {
+            UpdateBootCounter(counter, kEngine);
+            ADD_FAILURE() << "accepted";
+        } catch (const NxException& e) {
+            EXPECT_EQ(e.code(), -507);
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral("Error when loading SNMP engine boots counter!")))
+                << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QFileInfo(counter).absoluteFilePath())) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QLatin1String(c.why))) << e.text().toStdString();
+        }
+        if (fifo) {
+            EXPECT_FALSE(fifo->Opened());
+        }
+        const QFileInfo after(counter);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.isFile(), before.isFile());
+        if (c.kind == Link) {
+            QFile f(linkTarget);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), valid);
+        }
+        if (c.kind == DanglingLink) {
+            EXPECT_FALSE(QFileInfo::exists(linkTarget));
+        }
+        // No temporary file left beside it.
+        EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                              QDir::NoDotAndDotDot),
+                  QStringList{QString::fromLatin1(kBootCounterFileName)});
+    }
+}
+
+TEST_F(BootCounterTest, UnwritableFolderFailsWithSaveErrorNamingTheFile) {
+    // The counter is only ever replaced through a new file and a rename; a
+    // folder that takes no new file fails, it is never written in place.
+    std::vector<QString> targets = {dir.filePath(QStringLiteral("no/such/dir/")) + kBootCounterFileName};
+    QTemporaryDir readOnly;
+    const QString inReadOnly = readOnly.filePath(QString::fromLatin1(kBootCounterFileName));
+    {
+        QFile f(inReadOnly);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kEngineHex + " 5\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::ExeOwner));
+    if (::geteuid() != 0) // root writes into any folder
+        targets.push_back(inReadOnly);
+    for (const QString& target : targets) {
         try {
             UpdateBootCounter(target, kEngine);
             ADD_FAILURE() << "saved to " << target.toStdString();
         } catch (const NxException& e) {
             EXPECT_EQ(e.code(), -508);
-            EXPECT_EQ(e.text(), QStringLiteral("Error when saving SNMP engine boots counter!"));
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral("Error when saving SNMP engine boots counter!")))
+                << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QFileInfo(target).absoluteFilePath())) << e.text().toStdString();
         }
     }
-    EXPECT_TRUE(QFileInfo(path()).isDir());
+    QFile f(inReadOnly);
+    if (::geteuid() != 0 && f.open(QIODevice::ReadOnly)) {
+        EXPECT_EQ(f.readAll(), kEngineHex + " 5\n");
+    }
+    QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(BootCounterPathTest, JoinsDirectoryAndName) {

@@ -1,5 +1,9 @@
+#include "snmp/LocalFile.h"
 #include "snmp/Messages.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestFifo.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -89,6 +93,42 @@ TEST_F(MessagesTest, MissingEmptyOrBinaryFileKeepsBuiltIns) {
     EXPECT_EQ(MessageCount(MessageTable::Library), 30);
     EXPECT_EQ(LibraryError(LibInvalidAddress).code(), -509);
     EXPECT_EQ(LibraryError(LibInvalidAddress).text(), "Invalid IP Address or DNS name!");
+}
+
+// Only a regular file within the size limit is read; anything else keeps the
+// built-in texts with a log line naming the file, and never hangs or
+// exhausts memory.
+TEST_F(MessagesTest, RefusedFilesKeepBuiltInsWithALogLine) {
+    const QByteArray line = "replacement text\n";
+    QByteArray overLimit;
+    while (overLimit.size() <= LocalFile::MaxBytes)
+        overLimit += line;
+    TestFifo fifo(dir.filePath("fifo.err"), line);
+    ASSERT_TRUE(fifo.Ok());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.err"));
+    struct Case {
+        const char* label;
+        QString path;
+        const char* why;
+    } cases[] = {
+        {"FIFO", fifo.path(), "is not a regular file"},
+        {"folder", dir.filePath("folder.err"), "is not a regular file"},
+        {"larger than the limit", write(overLimit), "is larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(LoadMessageFile(MessageTable::SnmpError, c.path)) << c.label;
+        EXPECT_EQ(MessageText(MessageTable::SnmpError, 0), BuiltInMessages(MessageTable::SnmpError).front())
+            << c.label;
+        EXPECT_TRUE(log.Contains(QStringLiteral("message file %1 %2").arg(c.path, QLatin1String(c.why))))
+            << c.label << ": " << log.All().toStdString();
+    }
+    EXPECT_FALSE(fifo.Opened());
+
+    // A long file within the limit is still a message file.
+    QByteArray atLimit = overLimit.left(int(LocalFile::MaxBytes));
+    ASSERT_TRUE(LoadMessageFile(MessageTable::SnmpError, write(atLimit)));
+    EXPECT_EQ(MessageText(MessageTable::SnmpError, 0), "replacement text");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/NxIni.h"
 #include "app/IniDocument.h"
+#include "tests/support/TestFifo.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,8 +10,8 @@ namespace {
 
 class NxIniTest : public ::testing::Test {
 protected:
-    QString write(const QByteArray& content) {
-        const QString path = dir.filePath(QStringLiteral("device.cfg"));
+    QString write(const QByteArray& content, const QString& name = QStringLiteral("device.cfg")) {
+        const QString path = dir.filePath(name);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(content);
@@ -102,6 +103,34 @@ TEST_F(NxIniTest, EncodingsAndLineEnds) {
         utf16.append('\0');
     }
     EXPECT_EQ(NxIni(write(utf16)).ReadString("S", "K", ""), "wide");
+}
+
+// A file that is not a regular file, or is larger than the limit, is not
+// read at all (not its first part either): every key gives the default.
+TEST_F(NxIniTest, RefusedFileGivesTheDefaultForEveryKey) {
+    const QByteArray keys = "[S]\nK=from the file\n";
+    QByteArray overLimit = keys;
+    overLimit.append(QByteArray(int(LocalFile::MaxBytes), ';'));
+    TestFifo fifo(dir.filePath("fifo.cfg"), keys);
+    ASSERT_TRUE(fifo.Ok());
+    struct Case {
+        const char* label;
+        QString path;
+        LocalFile::Status status;
+        QString value;
+    } cases[] = {
+        {"regular file", write(keys), LocalFile::Status::Ok, "from the file"},
+        {"missing file", dir.filePath("absent.cfg"), LocalFile::Status::Missing, "dflt"},
+        {"FIFO", fifo.path(), LocalFile::Status::NotRegular, "dflt"},
+        {"folder", dir.path(), LocalFile::Status::NotRegular, "dflt"},
+        {"larger than the limit", write(overLimit, "large.cfg"), LocalFile::Status::TooLarge, "dflt"},
+    };
+    for (const Case& c : cases) {
+        const NxIni ini(c.path);
+        EXPECT_EQ(ini.FileStatus(), c.status) << c.label;
+        EXPECT_EQ(ini.ReadString("S", "K", "dflt"), c.value) << c.label;
+    }
+    EXPECT_FALSE(fifo.Opened());
 }
 
 TEST(IniDocumentTest, HostileTextGivesNoCrashAndNoKeys) {
