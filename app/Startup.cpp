@@ -3,12 +3,12 @@
 #include "app/ConvertError.h"
 #include "app/HostRegistry.h"
 #include "app/NxIni.h"
+#include "snmp/LocalFile.h"
 #include "snmp/Log.h"
 #include "snmp/Messages.h"
 #include "views/Dialogs.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <limits>
 #include <optional>
 
@@ -55,7 +55,9 @@ struct SwitchRow {
     Setting setting;
     bool v3Only;
 };
-// Tried in this order; the first one found in a parameter is the one applied.
+// A switch is the start of a parameter: the host passes each switch as its
+// own parameter, and a value (a pass phrase, a community) may well hold "/I"
+// or "/R" without being meant as one.
 constexpr SwitchRow kSwitches[] = {
     {"/R", Setting::ReadCommunity, false}, {"/W", Setting::WriteCommunity, false},
     {"/v", Setting::Version, false},       {"/t", Setting::Port, true},
@@ -105,8 +107,7 @@ qint64 fileNumber(const QString& text, const char* key, const QString& path, qin
     return *v;
 }
 
-// The value is not echoed: a parameter can be a pass phrase that happens to
-// hold a switch's two characters.
+// The value is not echoed: a mistyped parameter may hold a secret.
 qint64 switchNumber(const QString& value, const char* sw, int position, qint64 min, qint64 max) {
     const std::optional<qint64> v = parseDecimal(value);
     if (!v)
@@ -254,8 +255,21 @@ QString DeviceFilePath(const QString& directory, const QString& address) {
     return NativePath(directory) + address + QStringLiteral(".cfg");
 }
 
-void ReadDeviceFile(const QString& path, NxSessionDefaults& d, MainSettingsText& t) {
+bool ReadDeviceFile(const QString& path, NxSessionDefaults& d, MainSettingsText& t) {
     const NxIni ini(path);
+    switch (ini.FileStatus()) {
+    case LocalFile::Status::Missing:
+        return false;
+    case LocalFile::Status::SymbolicLink:
+    case LocalFile::Status::NotRegular:
+    case LocalFile::Status::TooLarge:
+        qCWarning(lcStartup).noquote() << QStringLiteral("device file %1 %2; read as missing")
+                                              .arg(path, LocalFile::Describe(ini.FileStatus()));
+        return false;
+    case LocalFile::Status::Unreadable: // its keys read as "", which names the file below
+    case LocalFile::Status::Ok:
+        break;
+    }
     const QString section = QLatin1String(DeviceSection);
     const QString none;
     auto read = [&](const char* key) { return ini.ReadString(section, QLatin1String(key), none); };
@@ -307,6 +321,7 @@ void ReadDeviceFile(const QString& path, NxSessionDefaults& d, MainSettingsText&
         sec.privPassPhrase = phrase;
         t.privPassPhrase = phrase;
     }
+    return true;
 }
 
 void ApplyCommandLine(const QStringList& parameters, const QString& deviceFileDirectory, Target target) {
@@ -315,8 +330,8 @@ void ApplyCommandLine(const QStringList& parameters, const QString& deviceFileDi
     int position = 0;
     for (const QString& parameter : parameters) {
         ++position;
-        if (const qsizetype at = parameter.indexOf(QLatin1String(kAddressSwitch)); at >= 0) {
-            const QString address = parameter.mid(at + 2);
+        if (parameter.startsWith(QLatin1String(kAddressSwitch))) {
+            const QString address = parameter.mid(2);
             d.device.address = address;
             target.addressText = address;
             t.address = address;
@@ -327,20 +342,16 @@ void ApplyCommandLine(const QStringList& parameters, const QString& deviceFileDi
 
         // Re-read for every parameter, so the file wins over earlier switches.
         const QString path = DeviceFilePath(deviceFileDirectory, target.addressText);
-        if (!path.isEmpty() && QFileInfo(path).isFile()) {
-            qCDebug(lcStartup).noquote().nospace()
-                << "parameter " << position << ": reading device file " << path;
-            ReadDeviceFile(path, d, t);
-        }
+        if (!path.isEmpty() && ReadDeviceFile(path, d, t))
+            qCDebug(lcStartup).noquote().nospace() << "parameter " << position << ": read device file " << path;
 
         const bool v3 = isVersion3(d, t);
         for (const SwitchRow& row : kSwitches) {
             if (row.v3Only && !v3)
                 continue;
-            const qsizetype at = parameter.indexOf(QLatin1String(row.text));
-            if (at < 0)
+            if (!parameter.startsWith(QLatin1String(row.text)))
                 continue;
-            applySwitch(row, parameter.mid(at + 2), position, d, t);
+            applySwitch(row, parameter.mid(2), position, d, t);
             qCDebug(lcStartup).noquote().nospace()
                 << "parameter " << position << ": switch " << row.text << " applied";
             break;

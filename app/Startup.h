@@ -72,12 +72,15 @@ QString DeviceFileDirectory(const HostRegistry& registry);
 QString DeviceFilePath(const QString& directory, const QString& address);
 
 // Reads every key of the device file into the target, in the file's fixed
-// order. Throws ConvertError naming the key and the file when a number is
+// order, and returns true. A file that does not exist, or that is refused (not
+// a regular file, larger than LocalFile::MaxBytes) and logged, is not read:
+// false. Throws ConvertError naming the key and the file when a number is
 // absent, empty, not decimal or out of range.
-void ReadDeviceFile(const QString& path, NxSessionDefaults& defaults, MainSettingsText& text);
+bool ReadDeviceFile(const QString& path, NxSessionDefaults& defaults, MainSettingsText& text);
 
 // Applies the command-line parameters in order (the device file is read again
-// before every parameter that is not an address). Throws ConvertError naming
+// before every parameter that is not an address). A switch counts only at the
+// start of a parameter ("/Ax/Iy" is the pass phrase "x/Iy"). Throws ConvertError naming
 // the switch when a numeric switch's value is not a decimal number.
 void ApplyCommandLine(const QStringList& parameters, const QString& deviceFileDirectory, Target target);
 

@@ -1,5 +1,8 @@
+#include "tests/support/TestFifo.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -108,6 +111,61 @@ TEST_F(StartupProgramTest, RegistryFromTheEnvironmentNamesTheDeviceFileDirectory
     ASSERT_TRUE(r.finished) << r.log.toStdString();
     EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
     EXPECT_TRUE(r.log.contains("settings: address 127.0.0.1 port 16198 version 1")) << r.log.toStdString();
+}
+
+// The host passes each switch as its own parameter: "/I" inside a pass
+// phrase is part of the pass phrase, never the address, and never logged.
+TEST_F(StartupProgramTest, PassPhraseHoldingSlashIStaysThePassPhrase) {
+    const ProgramRun r = run({"/I127.0.0.1", "/v3", "/AAuth/ISecret9"}, "qrx.startup.debug=true");
+    ASSERT_TRUE(r.finished) << r.log.toStdString();
+    EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+    EXPECT_TRUE(r.log.contains("settings: address 127.0.0.1 port 161 version 3")) << r.log.toStdString();
+    EXPECT_TRUE(r.log.contains("auth pass phrase <set>")) << r.log.toStdString();
+    EXPECT_FALSE(r.log.contains("Secret9")) << r.log.toStdString();
+}
+
+// FIFOs where the registry's INI file and a message file are looked for:
+// start-up goes on without them (each read as missing, with a log line)
+// instead of waiting for a writer.
+TEST_F(StartupProgramTest, FifosInPlaceOfTheRegistryAndMessageFilesAreReadAsMissing) {
+    ASSERT_TRUE(QDir(work.path()).mkpath("errmsg"));
+    TestFifo registry(work.filePath("registry.ini"), "[SOFTWARE\\Halvik\\Pellam5.1\\MibFile]\nPath=/none/\n");
+    TestFifo messages(work.filePath("errmsg/snmp.err"), "Fed through a FIFO\n");
+    ASSERT_TRUE(registry.Ok() && messages.Ok());
+    const ProgramRun r = run({"/I127.0.0.1", "/Rx"});
+    ASSERT_TRUE(r.finished) << r.log.toStdString();
+    EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+    EXPECT_TRUE(r.log.contains("main window ready")) << r.log.toStdString();
+    EXPECT_TRUE(r.log.contains("host registry file " + work.filePath("registry.ini") + " is not a regular file"))
+        << r.log.toStdString();
+    EXPECT_TRUE(r.log.contains("message file errmsg/snmp.err is not a regular file")) << r.log.toStdString();
+    EXPECT_FALSE(registry.Opened());
+    EXPECT_FALSE(messages.Opened());
+}
+
+// A boot counter that is a symbolic link stops start-up with the library's
+// message and the file's full path; nothing is written where the link points.
+TEST_F(StartupProgramTest, BootCounterThatIsALinkStopsStartUpNamingTheFile) {
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("target");
+    const QByteArray counter = QByteArray("NxSNMP_PP_Application").toHex() + " 7\n";
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(counter);
+    }
+    ASSERT_TRUE(QFile::link(target, work.filePath("NxSNMP_PP_BootCounter")));
+    const ProgramRun r = run({"/I127.0.0.1", "/Rx"});
+    ASSERT_TRUE(r.finished) << r.log.toStdString();
+    EXPECT_NE(r.exitCode, 0) << r.log.toStdString();
+    EXPECT_TRUE(r.log.contains("Error when loading SNMP engine boots counter!")) << r.log.toStdString();
+    EXPECT_TRUE(r.log.contains(work.filePath("NxSNMP_PP_BootCounter") + " (is a symbolic link)"))
+        << r.log.toStdString();
+    EXPECT_FALSE(r.log.contains("main window ready"));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), counter);
+    EXPECT_TRUE(QFileInfo(work.filePath("NxSNMP_PP_BootCounter")).isSymLink());
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "app/Startup.h"
 #include "app/ConvertError.h"
 #include "app/HostRegistry.h"
+#include "snmp/LocalFile.h"
 #include "snmp/Messages.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestFifo.h"
 #include "views/Dialogs.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -202,38 +206,12 @@ TEST_F(StartupTest, SwitchRulesAndWindowCopies) {
         QStringList parameters; // after "/I10.0.0.1" "/v3"
         Check check;
     } cases[] = {
-        {"/I is tried first",
-         {"/Rx/Iy"},
-         [](auto& d, auto& t, auto& a) {
-             EXPECT_EQ(d.device.address, "y");
-             EXPECT_EQ(a, "y");
-             EXPECT_EQ(t.address, "y");
-             EXPECT_EQ(d.security.readCommunity, "fennel");
-         }},
-        {"table order, not position",
-         {"/W1/R2"},
-         [](auto& d, auto&, auto&) {
-             EXPECT_EQ(d.security.readCommunity, "2");
-             EXPECT_EQ(d.security.writeCommunity, "harbour");
-         }},
-        {"switch found inside a value",
-         {"/Ap/v1"},
-         [](auto& d, auto&, auto&) {
-             EXPECT_EQ(d.security.version, 1);
-             EXPECT_EQ(d.security.authPassPhrase, "");
-         }},
         {"switches are case-sensitive",
          {"/r1", "/V0", "/w2"},
          [](auto& d, auto&, auto&) {
              EXPECT_EQ(d.security.readCommunity, "fennel");
              EXPECT_EQ(d.security.version, 3);
              EXPECT_EQ(d.security.writeCommunity, "harbour");
-         }},
-        {"value is the rest after the first occurrence",
-         {"x/Wa/Wb"},
-         [](auto& d, auto& t, auto&) {
-             EXPECT_EQ(d.security.writeCommunity, "a/Wb");
-             EXPECT_EQ(t.writeCommunity, "a/Wb");
          }},
         {"empty context name keeps the copy",
          {"/cA", "/c"},
@@ -290,6 +268,93 @@ TEST_F(StartupTest, SwitchRulesAndWindowCopies) {
     }
 }
 
+// The host passes each switch as its own parameter, so a switch is the start
+// of a parameter only; its two characters inside a value (a pass phrase, a
+// community) are part of the value. A pass phrase holding "/I" never becomes
+// the address, nor reaches the log.
+TEST_F(StartupTest, SwitchCountsOnlyAtTheStartOfAParameter) {
+    struct Case {
+        const char* name;
+        QStringList parameters;
+        QString address;
+        QString readCommunity;
+        QString writeCommunity;
+        uint8_t version;
+        QString authPassPhrase;
+        int32_t securityModel;
+    } cases[] = {
+        {"pass phrase holding /I", {"/I10.0.0.1", "/v3", "/AAuth/ISecret9"}, "10.0.0.1", "fennel", "harbour", 3,
+         "Auth/ISecret9", 1},
+        {"community holding /I", {"/I10.0.0.1", "/Rx/Iy"}, "10.0.0.1", "x/Iy", "harbour", 0, "", 1},
+        {"a later switch inside a community", {"/I10.0.0.1", "/W1/R2"}, "10.0.0.1", "fennel", "1/R2", 0, "", 1},
+        {"numeric switches inside a pass phrase", {"/I10.0.0.1", "/v3", "/Ap/v1", "/Asecret/mword"},
+         "10.0.0.1", "fennel", "harbour", 3, "secret/mword", 1},
+        {"no switch at the start", {"/I10.0.0.1", "x/Wa", " /Rb", "I/I10.0.0.9"}, "10.0.0.1", "fennel",
+         "harbour", 0, "", 1},
+        {"v3 pass phrase without version 3 is ignored whole", {"/I10.0.0.1", "/AAuth/ISecret9"}, "10.0.0.1",
+         "fennel", "harbour", 0, "", 1},
+        {"a later address parameter still counts", {"/I10.0.0.1", "/Rq", "/I10.0.0.2"}, "10.0.0.2", "q",
+         "harbour", 0, "", 1},
+    };
+    QLoggingCategory::setFilterRules(QStringLiteral("qrx.startup.debug=true"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d = {};
+        t = {};
+        address.clear();
+        LogCapture log;
+        run(c.parameters);
+        EXPECT_EQ(d.device.address, c.address);
+        EXPECT_EQ(address, c.address);
+        EXPECT_EQ(t.address, c.address);
+        EXPECT_EQ(d.security.readCommunity, c.readCommunity);
+        EXPECT_EQ(d.security.writeCommunity, c.writeCommunity);
+        EXPECT_EQ(d.security.version, c.version);
+        EXPECT_EQ(d.security.authPassPhrase, c.authPassPhrase);
+        EXPECT_EQ(d.security.securityModel, c.securityModel);
+        Startup::LogSettings(d, t);
+        EXPECT_TRUE(log.Contains(QStringLiteral("settings: address %1 ").arg(c.address))) << log.All().toStdString();
+        for (const char* secret : {"Secret9", "secret", "x/Iy", "1/R2"})
+            EXPECT_FALSE(log.All().contains(QLatin1String(secret))) << log.All().toStdString();
+    }
+    QLoggingCategory::setFilterRules(QString());
+}
+
+// A device file that is not a regular file, or is larger than the limit, is
+// not read (not its first part either): the built-in defaults and the
+// switches apply, and the log says why.
+TEST_F(StartupTest, RefusedDeviceFileReadsAsMissingWithALogLine) {
+    const QByteArray keys = "[Program Information]\n" + kV1File;
+    struct Case {
+        const char* label;
+        const char* address;
+        const char* why;
+    } cases[] = {
+        {"FIFO", "10.0.0.1", "is not a regular file"},
+        {"folder", "10.0.0.2", "is not a regular file"},
+        {"larger than the limit", "10.0.0.3", "is larger than 1048576 bytes"},
+    };
+    TestFifo fifo(devicePath("10.0.0.1"), keys);
+    ASSERT_TRUE(fifo.Ok());
+    ASSERT_TRUE(QDir().mkpath(devicePath("10.0.0.2")));
+    writeFile(devicePath("10.0.0.3"), keys + QByteArray(int(LocalFile::MaxBytes), ';'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        d = {};
+        t = {};
+        LogCapture log;
+        run({QStringLiteral("/I") + c.address, "/Rq"});
+        const NxSessionDefaults builtIn;
+        EXPECT_EQ(d.device.port, builtIn.device.port);
+        EXPECT_EQ(d.security.version, builtIn.security.version);
+        EXPECT_EQ(t.version, "");
+        EXPECT_EQ(d.security.readCommunity, "q");
+        EXPECT_TRUE(log.Contains(QStringLiteral("device file %1 %2").arg(devicePath(c.address), c.why)))
+            << log.All().toStdString();
+    }
+    EXPECT_FALSE(fifo.Opened());
+}
+
 TEST_F(StartupTest, BadNumbersInTheDeviceFileNameKeyAndFile) {
     struct Case {
         QByteArray key;
@@ -335,8 +400,6 @@ TEST_F(StartupTest, BadNumericSwitchesNameTheSwitchAndNotTheValue) {
         {{"/I10.0.0.1", "/v3", "/l two"}, "/l"},
         {{"/I10.0.0.1", "/v3", "/a2b"}, "/a"},
         {{"/I10.0.0.1", "/v3", "/p-"}, "/p"},
-        // A pass phrase holding "/m": taken as "/m", and nothing of it shown.
-        {{"/I10.0.0.1", "/v3", "/Asecret/mword"}, "/m"},
     };
     for (const Case& c : cases) {
         d = {};
@@ -460,6 +523,38 @@ TEST(HostRegistryTest, KeysAndValuesAsTheRegistryNamesThem) {
     EXPECT_FALSE(r.KeyExists("\\SOFTWARE\\Halvik\\Pellam5.1\\MibFile"));
     EXPECT_FALSE(r.KeyExists("\\SOFTWARE\\Halvik"));
     EXPECT_EQ(r.ReadString("\\SOFTWARE\\Halvik\\Pellam5.1\\MibFile", "Path"), "");
+}
+
+// The registry's INI file is read only when it is a regular file within the
+// limit; otherwise it gives no keys, with a log line.
+TEST(HostRegistryTest, RefusedFileGivesNoKeysWithALogLine) {
+    QTemporaryDir dir;
+    const QByteArray keys = "[SOFTWARE\\Halvik\\Pellam5.1\\MibFile]\nPath=/srv/mbf/\n";
+    TestFifo fifo(dir.filePath("fifo.ini"), keys);
+    ASSERT_TRUE(fifo.Ok());
+    writeFile(dir.filePath("large.ini"), keys + QByteArray(int(LocalFile::MaxBytes), ';'));
+    writeFile(dir.filePath("registry.ini"), keys);
+    struct Case {
+        const char* label;
+        QString path;
+        bool keys;
+        const char* why; // in the log line, or nullptr
+    } cases[] = {
+        {"regular file", dir.filePath("registry.ini"), true, nullptr},
+        {"FIFO", fifo.path(), false, "is not a regular file"},
+        {"folder", dir.path(), false, "is not a regular file"},
+        {"larger than the limit", dir.filePath("large.ini"), false, "is larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const HostRegistry r = HostRegistry::FromIniFile(c.path);
+        EXPECT_EQ(r.KeyExists("\\SOFTWARE\\Halvik\\Pellam5.1\\MibFile"), c.keys) << c.label;
+        if (c.why) {
+            EXPECT_TRUE(log.Contains(QStringLiteral("host registry file %1 %2").arg(c.path, c.why)))
+                << c.label << ": " << log.All().toStdString();
+        }
+    }
+    EXPECT_FALSE(fifo.Opened());
 }
 
 TEST(HostRegistryTest, EnvironmentNamesTheFile) {
