@@ -1,5 +1,6 @@
 #include "SimAgent.h"
 
+#include "Loopback.h"
 #include "SetTransaction.h"
 
 // net-snmp needs its configuration header first.
@@ -8,6 +9,8 @@
 #include <net-snmp/net-snmp-includes.h>
 
 #include <net-snmp/agent/net-snmp-agent-includes.h>
+
+#include <net-snmp/agent/agent_callbacks.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -122,6 +125,26 @@ void UnsetEnv(const char* name) {
 #endif
 }
 
+// The access check every request passes first (before any view check). The
+// access lines cannot limit SNMPv3 users by source (rouser, rwuser and
+// createUser take none), and a --config file may give communities without
+// one; so the source is checked here, once for every version and line. A
+// refused v3 request gets authorizationError, a v1/v2c one is dropped, as
+// for any request the access lines refuse.
+int RefuseNonLoopbackSource(int, int, void* serverArg, void*) {
+    auto* view = static_cast<view_parameters*>(serverArg);
+    if (view == nullptr || view->pdu == nullptr)
+        return 0;
+    const netsnmp_pdu* pdu = view->pdu;
+    // UDP keeps the sender's socket address at the start of the transport data.
+    if (!Loopback::IsLoopback(static_cast<const sockaddr*>(pdu->transport_data),
+                              pdu->transport_data_length > 0 ? size_t(pdu->transport_data_length) : 0)) {
+        view->errorcode = VACM_NOACCESS;
+        return 1;
+    }
+    return 0;
+}
+
 struct PendingSet {
     std::unique_ptr<SetTransaction> txn;
     std::vector<netsnmp_request_info*> requests;
@@ -234,6 +257,11 @@ bool SimAgent::Start(const Settings& s, std::string& error) {
         }
     }
 
+    if (snmp_register_callback(SNMP_CALLBACK_APPLICATION, SNMPD_CALLBACK_ACM_CHECK_INITIAL,
+                               &RefuseNonLoopbackSource, nullptr) != SNMPERR_SUCCESS) {
+        error = "cannot install the loopback source check";
+        return false;
+    }
     for (const std::string& line : s.accessLines)
         netsnmp_config_remember(strdup(line.c_str()));
     init_snmp(kAppName);

@@ -15,7 +15,9 @@ struct netsnmp_request_info_s;
 namespace qrxsim {
 
 // The SNMP side: net-snmp's agent library as a master agent on one UDP
-// address, with one handler over the store's subtrees.
+// loopback address, with one handler over the store's subtrees. Requests
+// from a source that is not a loopback address are refused, whatever the
+// access lines allow.
 class SimAgent {
 public:
     struct Settings {

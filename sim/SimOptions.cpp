@@ -1,7 +1,8 @@
 #include "SimOptions.h"
 
+#include "Loopback.h"
+
 #include <charconv>
-#include <cstring>
 
 #ifdef _WIN32
 #include <winsock2.h>
@@ -56,22 +57,15 @@ bool SimOptions::ValidListenSpec(const std::string& spec, std::string& error) {
     long p = 0;
     if (!ParseCount(port, 65535, p) || p == 0)
         return false;
-    if (v6) {
-        in6_addr a{};
-        if (inet_pton(AF_INET6, host.c_str(), &a) != 1)
-            return false;
-        if (IN6_IS_ADDR_UNSPECIFIED(&a)) {
-            error = "refusing the wildcard address in \"" + spec + "\": give the address to listen on";
-            return false;
-        }
-    } else {
-        in_addr a{};
-        if (inet_pton(AF_INET, host.c_str(), &a) != 1)
-            return false;
-        if (a.s_addr == htonl(INADDR_ANY)) {
-            error = "refusing the wildcard address in \"" + spec + "\": give the address to listen on";
-            return false;
-        }
+    in6_addr a6{};
+    in_addr a4{};
+    if (v6 ? inet_pton(AF_INET6, host.c_str(), &a6) != 1 : inet_pton(AF_INET, host.c_str(), &a4) != 1)
+        return false;
+    // Whoever reaches the simulator can change what it serves: this machine only.
+    if (!Loopback::IsLoopbackText(host, v6)) {
+        error = "refusing to listen on \"" + spec + "\": the simulator listens on loopback addresses only (" +
+                Loopback::kAccepted + ")";
+        return false;
     }
     error.clear();
     return true;

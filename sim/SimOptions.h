@@ -16,8 +16,8 @@ struct SimOptions {
 
     // False with `error` set on a bad command line.
     bool Parse(const std::vector<std::string>& args, std::string& error);
-    // "udp:ADDR:PORT" or "udp6:[ADDR]:PORT" with a specific (not wildcard)
-    // numeric address.
+    // "udp:ADDR:PORT" or "udp6:[ADDR]:PORT" with a numeric loopback address
+    // (127.0.0.0/8 or ::1).
     static bool ValidListenSpec(const std::string& spec, std::string& error);
     static const char* Usage();
 };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
@@ -16,6 +17,7 @@
 #include <QUdpSocket>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -754,6 +756,100 @@ TEST_F(SimAgentTest, MalformedDataNamesFileAndLineAndStopsTheStart) {
     }
 }
 
+// This machine's own interface addresses are the ones a listener could be
+// reached on from outside.
+QStringList OwnNonLoopbackAddresses(QAbstractSocket::NetworkLayerProtocol protocol) {
+    QStringList found;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        if (!(i.flags() & QNetworkInterface::IsUp) || (i.flags() & QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& e : i.addressEntries())
+            if (e.ip().protocol() == protocol && !e.ip().isLoopback() && !e.ip().isLinkLocal())
+                found << e.ip().toString();
+    }
+    return found;
+}
+
+TEST_F(SimAgentTest, ListensOnLoopbackAddressesOnly) {
+    struct Case {
+        QString label;
+        QString listen;
+    };
+    std::vector<Case> refused = {
+        {"wildcard IPv4", "udp:0.0.0.0:%1"},
+        {"wildcard IPv6", "udp6:[::]:%1"},
+        {"private IPv4", "udp:10.1.2.3:%1"},
+        {"IPv4-mapped loopback", "udp6:[::ffff:127.0.0.1]:%1"},
+    };
+    for (const QString& a : OwnNonLoopbackAddresses(QAbstractSocket::IPv4Protocol))
+        refused.push_back({"this machine's " + a, "udp:" + a + ":%1"});
+    for (const QString& a : OwnNonLoopbackAddresses(QAbstractSocket::IPv6Protocol))
+        refused.push_back({"this machine's " + a, "udp6:[" + a + "]:%1"});
+    for (const Case& c : refused) {
+        const QString listen = c.listen.arg(FreeUdpPort());
+        Refusal r = RunRefusing({"--listen", listen});
+        EXPECT_FALSE(r.listening) << c.label.toStdString();
+        EXPECT_NE(r.exitCode, 0) << c.label.toStdString();
+        EXPECT_TRUE(r.stderrText.contains("refusing to listen on \"" + listen +
+                                          "\": the simulator listens on loopback addresses only "
+                                          "(127.0.0.0/8, ::1)"))
+            << c.label.toStdString() << ": " << r.stderrText.toStdString();
+    }
+
+    // Any address of 127.0.0.0/8 will do.
+    auto sim = Start(WithArgs({"--listen", QString("udp:127.0.0.2:%1").arg(FreeUdpPort())}));
+    ASSERT_TRUE(sim->Ok());
+    const QString target = QString("127.0.0.2:%1").arg(sim->port());
+    ToolResult r = Tool("snmpget", {"-v2c", "-c", "fennel", "-t", "2", "-r", "1", target, kSysName});
+    EXPECT_EQ(ValueOf(r.out, kSysName), "STRING: \"QRX-5112\"") << r.all().toStdString();
+}
+
+// The access lines cannot limit SNMPv3 users by source, and a community in a
+// --config file may come without one: every request from a source outside
+// loopback is refused whatever the lines allow. Sent from this machine's own
+// interface address to the loopback listener (the packets stay on loopback).
+TEST_F(SimAgentTest, RequestsFromANonLoopbackSourceAreRefused) {
+    const QStringList own = OwnNonLoopbackAddresses(QAbstractSocket::IPv4Protocol);
+    if (own.isEmpty())
+        GTEST_SKIP() << "this machine has no IPv4 address besides loopback";
+    auto sim = Start(WithConfig(kAccess + "rocommunity public\n"));
+    ASSERT_TRUE(sim->Ok());
+    const QString t = sim->Target();
+    const QStringList quick = {"-t", "1", "-r", "0"};
+    struct Case {
+        const char* label;
+        QStringList args;
+        const char* refusal; // in the tool's output when sent from outside loopback
+    };
+    const Case cases[] = {
+        {"v3 user", {"-v3", "-l", "authNoPriv", "-u", "md5only", "-a", "MD5", "-A", "onlyauthpass", t},
+         "authorizationError"},
+        {"v3 user with privacy",
+         {"-v3", "-l", "authPriv", "-u", "shaaes", "-a", "SHA", "-A", "shaauthpass", "-x", "AES", "-X",
+          "aesprivpass", t},
+         "authorizationError"},
+        {"community without a source", {"-v2c", "-c", "public", t}, "Timeout"},
+        {"community limited to 127.0.0.1", {"-v1", "-c", "fennel", t}, "Timeout"},
+    };
+    for (const Case& c : cases) {
+        ToolResult local = Tool("snmpget", quick + c.args + QStringList{kSysName});
+        EXPECT_EQ(ValueOf(local.out, kSysName), "STRING: \"QRX-5112\"")
+            << c.label << " from loopback: " << local.all().toStdString();
+        ToolResult outside =
+            Tool("snmpget", QStringList{"--clientaddr=" + own.front()} + quick + c.args + QStringList{kSysName});
+        EXPECT_NE(outside.exitCode, 0) << c.label;
+        EXPECT_TRUE(ValueOf(outside.out, kSysName).isEmpty()) << c.label << ": " << outside.out.toStdString();
+        EXPECT_TRUE(outside.all().contains(c.refusal)) << c.label << ": " << outside.all().toStdString();
+    }
+    // A write is refused the same way.
+    ToolResult w = Tool("snmpset", QStringList{"--clientaddr=" + own.front()} + quick +
+                                       QStringList{"-v3", "-l", "authPriv", "-u", "shaaes", "-a", "SHA", "-A",
+                                                   "shaauthpass", "-x", "AES", "-X", "aesprivpass", t, kSysName,
+                                                   "s", "from-outside"});
+    EXPECT_NE(w.exitCode, 0) << w.all().toStdString();
+    EXPECT_EQ(ValueOf(Get(*sim, {kSysName}).out, kSysName), "STRING: \"QRX-5112\"");
+}
+
 TEST_F(SimAgentTest, BadCommandLinesAndAccessFilesAreRefused) {
     QTemporaryDir dir;
     QFile access(dir.filePath("access.conf"));
@@ -766,8 +862,6 @@ TEST_F(SimAgentTest, BadCommandLinesAndAccessFilesAreRefused) {
         const char* reason;
     };
     const Case cases[] = {
-        {"wildcard IPv4", {"--listen", "udp:0.0.0.0:16161"}, "wildcard"},
-        {"wildcard IPv6", {"--listen", "udp6:[::]:16161"}, "wildcard"},
         {"TCP", {"--listen", "tcp:127.0.0.1:16161"}, "bad listen address"},
         {"no port", {"--listen", "udp:127.0.0.1"}, "bad listen address"},
         {"host name", {"--listen", "udp:localhost:16161"}, "bad listen address"},
