@@ -797,9 +797,10 @@ TEST_F(SimAgentTest, ListensOnLoopbackAddressesOnly) {
     }
 
     // Any address of 127.0.0.0/8 will do.
-    auto sim = Start(WithArgs({"--listen", QString("udp:127.0.0.2:%1").arg(FreeUdpPort())}));
+    const uint16_t port = FreeUdpPort();
+    auto sim = Start(WithArgs({"--listen", QString("udp:127.0.0.2:%1").arg(port)}));
     ASSERT_TRUE(sim->Ok());
-    const QString target = QString("127.0.0.2:%1").arg(sim->port());
+    const QString target = QString("127.0.0.2:%1").arg(port);
     ToolResult r = Tool("snmpget", {"-v2c", "-c", "fennel", "-t", "2", "-r", "1", target, kSysName});
     EXPECT_EQ(ValueOf(r.out, kSysName), "STRING: \"QRX-5112\"") << r.all().toStdString();
 }
