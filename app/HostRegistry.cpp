@@ -26,8 +26,8 @@ QByteArray readIniFile(const QString& path) {
     case LocalFile::Status::SymbolicLink:
     case LocalFile::Status::NotRegular:
     case LocalFile::Status::TooLarge:
-        qCWarning(lcStartup).noquote()
-            << QStringLiteral("host registry file %1 %2; no keys").arg(path, LocalFile::Describe(file.status));
+        qCWarning(lcStartup).noquote() << QStringLiteral("host registry file %1 %2; no keys")
+                                              .arg(path, LocalFile::Describe(file.status));
         break;
     }
     return {};

@@ -343,7 +343,8 @@ void ApplyCommandLine(const QStringList& parameters, const QString& deviceFileDi
         // Re-read for every parameter, so the file wins over earlier switches.
         const QString path = DeviceFilePath(deviceFileDirectory, target.addressText);
         if (!path.isEmpty() && ReadDeviceFile(path, d, t))
-            qCDebug(lcStartup).noquote().nospace() << "parameter " << position << ": read device file " << path;
+            qCDebug(lcStartup).noquote().nospace()
+                << "parameter " << position << ": read device file " << path;
 
         const bool v3 = isVersion3(d, t);
         for (const SwitchRow& row : kSwitches) {

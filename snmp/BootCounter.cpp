@@ -51,7 +51,8 @@ bool ParseLine(const QByteArray& line, Entry& out) {
 [[noreturn]] void Fail(int entry, const QString& path, const QString& why) {
     const QString where = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     qCWarning(lcSnmp).noquote() << "boot counter file" << where << why;
-    throw NxException(LibraryMessage(entry) + QStringLiteral("\nFile: %1 (%2)").arg(where, why), -(500 + entry));
+    throw NxException(LibraryMessage(entry) + QStringLiteral("\nFile: %1 (%2)").arg(where, why),
+                      -(500 + entry));
 }
 
 } // namespace

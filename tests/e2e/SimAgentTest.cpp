@@ -823,7 +823,8 @@ TEST_F(SimAgentTest, RequestsFromANonLoopbackSourceAreRefused) {
         const char* refusal; // in the tool's output when sent from outside loopback
     };
     const Case cases[] = {
-        {"v3 user", {"-v3", "-l", "authNoPriv", "-u", "md5only", "-a", "MD5", "-A", "onlyauthpass", t},
+        {"v3 user",
+         {"-v3", "-l", "authNoPriv", "-u", "md5only", "-a", "MD5", "-A", "onlyauthpass", t},
          "authorizationError"},
         {"v3 user with privacy",
          {"-v3", "-l", "authPriv", "-u", "shaaes", "-a", "SHA", "-A", "shaauthpass", "-x", "AES", "-X",
@@ -836,8 +837,8 @@ TEST_F(SimAgentTest, RequestsFromANonLoopbackSourceAreRefused) {
         ToolResult local = Tool("snmpget", quick + c.args + QStringList{kSysName});
         EXPECT_EQ(ValueOf(local.out, kSysName), "STRING: \"QRX-5112\"")
             << c.label << " from loopback: " << local.all().toStdString();
-        ToolResult outside =
-            Tool("snmpget", QStringList{"--clientaddr=" + own.front()} + quick + c.args + QStringList{kSysName});
+        ToolResult outside = Tool("snmpget", QStringList{"--clientaddr=" + own.front()} + quick + c.args +
+                                                 QStringList{kSysName});
         EXPECT_NE(outside.exitCode, 0) << c.label;
         EXPECT_TRUE(ValueOf(outside.out, kSysName).isEmpty()) << c.label << ": " << outside.out.toStdString();
         EXPECT_TRUE(outside.all().contains(c.refusal)) << c.label << ": " << outside.all().toStdString();
@@ -845,8 +846,8 @@ TEST_F(SimAgentTest, RequestsFromANonLoopbackSourceAreRefused) {
     // A write is refused the same way.
     ToolResult w = Tool("snmpset", QStringList{"--clientaddr=" + own.front()} + quick +
                                        QStringList{"-v3", "-l", "authPriv", "-u", "shaaes", "-a", "SHA", "-A",
-                                                   "shaauthpass", "-x", "AES", "-X", "aesprivpass", t, kSysName,
-                                                   "s", "from-outside"});
+                                                   "shaauthpass", "-x", "AES", "-X", "aesprivpass", t,
+                                                   kSysName, "s", "from-outside"});
     EXPECT_NE(w.exitCode, 0) << w.all().toStdString();
     EXPECT_EQ(ValueOf(Get(*sim, {kSysName}).out, kSysName), "STRING: \"QRX-5112\"");
 }

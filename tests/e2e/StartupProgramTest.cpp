@@ -136,7 +136,8 @@ TEST_F(StartupProgramTest, FifosInPlaceOfTheRegistryAndMessageFilesAreReadAsMiss
     ASSERT_TRUE(r.finished) << r.log.toStdString();
     EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
     EXPECT_TRUE(r.log.contains("main window ready")) << r.log.toStdString();
-    EXPECT_TRUE(r.log.contains("host registry file " + work.filePath("registry.ini") + " is not a regular file"))
+    EXPECT_TRUE(
+        r.log.contains("host registry file " + work.filePath("registry.ini") + " is not a regular file"))
         << r.log.toStdString();
     EXPECT_TRUE(r.log.contains("message file errmsg/snmp.err is not a regular file")) << r.log.toStdString();
     EXPECT_FALSE(registry.Opened());

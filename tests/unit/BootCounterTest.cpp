@@ -165,8 +165,8 @@ TEST_F(BootCounterTest, NameHoldingNoCounterFileStopsTheStartAndIsLeftAlone) {
             EXPECT_FALSE(QFileInfo::exists(linkTarget));
         }
         // No temporary file left beside it.
-        EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                              QDir::NoDotAndDotDot),
+        EXPECT_EQ(QDir(work.path())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   QStringList{QString::fromLatin1(kBootCounterFileName)});
     }
 }

@@ -116,7 +116,8 @@ TEST_F(LocalFileTest, ReplaceNeverWritesThroughALinkOrIntoAnotherKindOfFile) {
     EXPECT_TRUE(QFileInfo(dir.filePath("folder")).isDir());
     EXPECT_FALSE(fifo.Opened());
     // Nothing left behind by the refused attempts.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
                   .size(),
               4);
 }

@@ -1,5 +1,5 @@
-#include "snmp/LocalFile.h"
 #include "snmp/Messages.h"
+#include "snmp/LocalFile.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestFifo.h"
 

@@ -19,10 +19,10 @@ TEST(SimLoopbackTest, SourceAddresses) {
         const char* address;
         bool loopback;
     } cases[] = {
-        {"127.0.0.1", true},       {"127.0.0.2", true},   {"127.255.255.254", true},  {"126.255.255.255", false},
-        {"128.0.0.1", false},      {"0.0.0.0", false},    {"10.0.0.1", false},        {"192.0.2.2", false},
-        {"::1", true},             {"::", false},         {"::ffff:127.0.0.1", false}, {"fe80::1", false},
-        {"fd00::2", false},        {"::2", false},
+        {"127.0.0.1", true},  {"127.0.0.2", true}, {"127.255.255.254", true},   {"126.255.255.255", false},
+        {"128.0.0.1", false}, {"0.0.0.0", false},  {"10.0.0.1", false},         {"192.0.2.2", false},
+        {"::1", true},        {"::", false},       {"::ffff:127.0.0.1", false}, {"fe80::1", false},
+        {"fd00::2", false},   {"::2", false},
     };
     for (const Case& c : cases) {
         const bool v6 = std::strchr(c.address, ':') != nullptr;

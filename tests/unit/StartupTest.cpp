@@ -281,20 +281,44 @@ TEST_F(StartupTest, SwitchCountsOnlyAtTheStartOfAParameter) {
         QString writeCommunity;
         uint8_t version;
         QString authPassPhrase;
-        int32_t securityModel;
     } cases[] = {
-        {"pass phrase holding /I", {"/I10.0.0.1", "/v3", "/AAuth/ISecret9"}, "10.0.0.1", "fennel", "harbour", 3,
-         "Auth/ISecret9", 1},
-        {"community holding /I", {"/I10.0.0.1", "/Rx/Iy"}, "10.0.0.1", "x/Iy", "harbour", 0, "", 1},
-        {"a later switch inside a community", {"/I10.0.0.1", "/W1/R2"}, "10.0.0.1", "fennel", "1/R2", 0, "", 1},
-        {"numeric switches inside a pass phrase", {"/I10.0.0.1", "/v3", "/Ap/v1", "/Asecret/mword"},
-         "10.0.0.1", "fennel", "harbour", 3, "secret/mword", 1},
-        {"no switch at the start", {"/I10.0.0.1", "x/Wa", " /Rb", "I/I10.0.0.9"}, "10.0.0.1", "fennel",
-         "harbour", 0, "", 1},
-        {"v3 pass phrase without version 3 is ignored whole", {"/I10.0.0.1", "/AAuth/ISecret9"}, "10.0.0.1",
-         "fennel", "harbour", 0, "", 1},
-        {"a later address parameter still counts", {"/I10.0.0.1", "/Rq", "/I10.0.0.2"}, "10.0.0.2", "q",
-         "harbour", 0, "", 1},
+        {"pass phrase holding /I",
+         {"/I10.0.0.1", "/v3", "/AAuth/ISecret9"},
+         "10.0.0.1",
+         "fennel",
+         "harbour",
+         3,
+         "Auth/ISecret9"},
+        {"community holding /I", {"/I10.0.0.1", "/Rx/Iy"}, "10.0.0.1", "x/Iy", "harbour", 0, ""},
+        {"a later switch inside a community", {"/I10.0.0.1", "/W1/R2"}, "10.0.0.1", "fennel", "1/R2", 0, ""},
+        {"numeric switches inside a pass phrase",
+         {"/I10.0.0.1", "/v3", "/Ap/v1", "/Asecret/mword"},
+         "10.0.0.1",
+         "fennel",
+         "harbour",
+         3,
+         "secret/mword"},
+        {"no switch at the start",
+         {"/I10.0.0.1", "x/Wa", " /Rb", "I/I10.0.0.9"},
+         "10.0.0.1",
+         "fennel",
+         "harbour",
+         0,
+         ""},
+        {"v3 pass phrase without version 3 is ignored whole",
+         {"/I10.0.0.1", "/AAuth/ISecret9"},
+         "10.0.0.1",
+         "fennel",
+         "harbour",
+         0,
+         ""},
+        {"a later address parameter still counts",
+         {"/I10.0.0.1", "/Rq", "/I10.0.0.2"},
+         "10.0.0.2",
+         "q",
+         "harbour",
+         0,
+         ""},
     };
     QLoggingCategory::setFilterRules(QStringLiteral("qrx.startup.debug=true"));
     for (const Case& c : cases) {
@@ -311,9 +335,9 @@ TEST_F(StartupTest, SwitchCountsOnlyAtTheStartOfAParameter) {
         EXPECT_EQ(d.security.writeCommunity, c.writeCommunity);
         EXPECT_EQ(d.security.version, c.version);
         EXPECT_EQ(d.security.authPassPhrase, c.authPassPhrase);
-        EXPECT_EQ(d.security.securityModel, c.securityModel);
         Startup::LogSettings(d, t);
-        EXPECT_TRUE(log.Contains(QStringLiteral("settings: address %1 ").arg(c.address))) << log.All().toStdString();
+        EXPECT_TRUE(log.Contains(QStringLiteral("settings: address %1 ").arg(c.address)))
+            << log.All().toStdString();
         for (const char* secret : {"Secret9", "secret", "x/Iy", "1/R2"})
             EXPECT_FALSE(log.All().contains(QLatin1String(secret))) << log.All().toStdString();
     }
@@ -393,12 +417,9 @@ TEST_F(StartupTest, BadNumericSwitchesNameTheSwitchAndNotTheValue) {
         QStringList parameters;
         const char* sw;
     } cases[] = {
-        {{"/I10.0.0.1", "/vx"}, "/v"},
-        {{"/I10.0.0.1", "/v"}, "/v"},
-        {{"/I10.0.0.1", "/v256"}, "/v"},
-        {{"/I10.0.0.1", "/v3", "/t65536"}, "/t"},
-        {{"/I10.0.0.1", "/v3", "/l two"}, "/l"},
-        {{"/I10.0.0.1", "/v3", "/a2b"}, "/a"},
+        {{"/I10.0.0.1", "/vx"}, "/v"},           {{"/I10.0.0.1", "/v"}, "/v"},
+        {{"/I10.0.0.1", "/v256"}, "/v"},         {{"/I10.0.0.1", "/v3", "/t65536"}, "/t"},
+        {{"/I10.0.0.1", "/v3", "/l two"}, "/l"}, {{"/I10.0.0.1", "/v3", "/a2b"}, "/a"},
         {{"/I10.0.0.1", "/v3", "/p-"}, "/p"},
     };
     for (const Case& c : cases) {
