@@ -118,6 +118,7 @@ struct EditorCase {
     const GenericScreenSpec* spec;
     const char* value; // chosen in the item's control
     const char* question;
+    friend void PrintTo(const EditorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ConfirmSetEditorTest : public ConfirmSetTest, public ::testing::WithParamInterface<EditorCase> {};

@@ -301,6 +301,7 @@ TEST_F(FrontPanelTest, IdleBlinkTicksRepaintNothingAndAChangeRepaintsOnlyItsLed)
 struct PictureFailureCase {
     const char* name;
     FakeScript script;
+    friend void PrintTo(const PictureFailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FrontPanelPictureFailureTest : public FrontPanelTest,
