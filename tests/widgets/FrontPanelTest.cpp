@@ -419,6 +419,46 @@ TEST_F(FrontPanelTest, SwitchThatNeverAnswersShowsNoPicturesAndNeverHoldsTheWind
     EXPECT_TRUE(Dialogs::History().isEmpty()) << Dialogs::ShownTexts().join(" | ").toStdString();
 }
 
+// An agent whose walk never ends (every answer the next row) once held the
+// window for as long as it kept answering: the port-picture walk ran on the
+// stack of the timer tick. It now runs between events.
+TEST_F(FrontPanelTest, EndlessWalkOfThePortPicturesNeverHoldsTheWindow) {
+    const QByteArray bytes = With(IdleBytes(), {{5, 0x82}, {6, 0x03}});
+    FakeAgent agent(LedAgent(&bytes));
+    ASSERT_TRUE(agent.Ok());
+    openPanel(agent.port());
+    agent.SetScript([&bytes](const FakeRequest& r) {
+        FakeAnswer a;
+        // The row after the asked one, forever.
+        const Oid& asked = r.varbinds.at(0).oid;
+        Oid row = kLedColumn;
+        row.push_back(asked.size() > kLedColumn.size() ? asked.back() + 1 : 1);
+        a.varbinds = {{row, SnmpValue::MakeOctets(bytes)}};
+        return a;
+    });
+    const int before = agent.Requests();
+
+    QElapsedTimer sinceTick;
+    qint64 longestHold = 0;
+    QTimer monitor;
+    QObject::connect(&monitor, &QTimer::timeout,
+                     [&] { longestHold = std::max(longestHold, sinceTick.restart()); });
+    QElapsedTimer tick;
+    tick.start();
+    sinceTick.start();
+    monitor.start(10);
+    panel->PortImageTimerTick();
+    const qint64 tickTook = tick.elapsed();
+    ASSERT_TRUE(WaitUntil([&] { return agent.Requests() - before >= 500; }));
+    monitor.stop();
+    EXPECT_TRUE(panel->PortspeedBinding()->Busy);
+    EXPECT_LT(tickTook, 250);
+    EXPECT_LT(longestHold, 250);
+
+    panel->PortspeedBinding()->Request.Active = false;
+    ASSERT_TRUE(WaitUntil([&] { return !panel->PortspeedBinding()->Busy; }));
+}
+
 // ---- layout -----------------------------------------------------------------
 
 TEST_F(FrontPanelTest, PortLedPanelsAreCutIntoTrianglesPointingUpAndDown) {
