@@ -10,6 +10,7 @@
 #include "app/catalogue/ScreenRegistry.h"
 #include "app/panel/ModelPortCount.h"
 #include "app/panel/QRX5112PanelForm.h"
+#include "app/panel/Request2Background.h"
 #include "snmp/Log.h"
 #include "snmp/OptionList.h"
 #include "snmp/Session.h"
@@ -19,9 +20,11 @@
 #include "views/Dialogs.h"
 #include "views/Request2Edits.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -54,6 +57,15 @@ constexpr VarDescriptor kAuthControlDescriptors[] = {
     {"1.0.8802.1.1.1.1.1.1", "System Authentication Control", SynInteger, AccReadWrite,
      &EnabledDisabledOptions},
     {},
+};
+
+// The busy cursor while a read the operator asked for holds the window.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
 // A hidden static text whose design text is its name.
@@ -113,6 +125,11 @@ TMainForm::~TMainForm() {
     for (const QPointer<TQRX5112PanelForm>& panel : PanelForms)
         delete panel.data();
     PanelForms.clear();
+    // So do the window's own bindings, before the texts and items they set.
+    delete AuthControlBinding;
+    AuthControlBinding = nullptr;
+    delete StpVersionBinding;
+    StpVersionBinding = nullptr;
     if (MainForm == this)
         MainForm = nullptr;
 }
@@ -295,9 +312,12 @@ void TMainForm::RunEntry(const MenuEntry& entry) {
     case EntryKind::Screen:
         openScreenEntry(entry);
         break;
-    case EntryKind::Viewer:
-        LaunchViewer(QString::fromUtf8(entry.ViewerArgument), m_settingsText);
+    case EntryKind::Viewer: {
+        QString failure;
+        if (!LaunchViewer(QString::fromUtf8(entry.ViewerArgument), m_settingsText, &failure))
+            ShowNotice(failure);
         break;
+    }
     case EntryKind::Command:
         if (entry.Command == EntryCommand::RefreshPanel)
             RefreshPanelClick();
@@ -312,8 +332,11 @@ void TMainForm::RunEntry(const MenuEntry& entry) {
 void TMainForm::refreshStpVersion() {
     if (!StpVersionBinding)
         return;
-    // A read without an answer changes nothing; the command goes on either way.
+    // The screen compares its own choice with the version, so this read
+    // waits (at most time-out x (retries + 1)); a read without an answer
+    // changes nothing, and the command goes on either way.
     try {
+        const BusyCursor busy;
         StpVersionBinding->Refresh();
     } catch (const NxException& e) {
         m_statusPanel->setText(e.text());
@@ -376,7 +399,7 @@ void TMainForm::runStartup(const QStringList& parameters, const HostRegistry& re
 }
 
 void TMainForm::createBindings() {
-    // The window's own reads are synchronous and stay silent when the switch
+    // The spanning-tree read is synchronous and stays silent when the switch
     // does not answer: the front panel reports that in panel 0 already.
     const auto quiet = [](const NxSNMPError& error) {
         qCDebug(lcStatus) << "main window read without answer:" << error.text;
@@ -388,11 +411,13 @@ void TMainForm::createBindings() {
         StpVersionBinding->Mode = 0;
         StpVersionBinding->Request.ErrorHandler = quiet;
 
-        AuthControlBinding = new NxSNMPRequest2Edits(this, this);
+        AuthControlBinding = new NxSNMPRequest2Background(this, this);
         AuthControlBinding->Request.VarList.Assign(NxSNMPVarList(kAuthControlDescriptors, SVT_SV, 0));
         AuthControlBinding->BindStaticText(0, ST_8021xStatus);
-        AuthControlBinding->Mode = 0;
-        AuthControlBinding->Request.ErrorHandler = quiet;
+        AuthControlBinding->OnEnded = [this](bool read) {
+            if (read)
+                applyAuthState();
+        };
     } catch (const NxException& e) {
         m_statusPanel->setText(e.text());
     }
@@ -447,11 +472,13 @@ void TMainForm::UpdateAuthMenu() {
     if (!AuthControlBinding)
         return;
     try {
-        AuthControlBinding->Refresh();
+        AuthControlBinding->Start();
     } catch (const NxException& e) {
         m_statusPanel->setText(e.text());
-        return;
     }
+}
+
+void TMainForm::applyAuthState() {
     const QString state = ST_8021xStatus->text();
     if (state == QLatin1String("disabled"))
         AuthenticationModeSettingsItem->setEnabled(false);
@@ -479,8 +506,19 @@ QString TMainForm::HelpFilePath() {
 }
 
 void TMainForm::HelpClick() {
-    // The desktop's handler reports a missing file itself.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFilePath()));
+    const QString path = HelpFilePath();
+    if (!QFileInfo(path).isFile()) {
+        Dialogs::Warning(this,
+                         QStringLiteral("The help file was not found. It was looked for at %1").arg(path));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        Dialogs::Warning(this, QStringLiteral("No program to open the help file %1 was found.").arg(path));
+}
+
+void TMainForm::ShowNotice(const QString& text) {
+    qCInfo(lcStatus) << text;
+    statusBar()->showMessage(text, NoticeMs);
 }
 
 void TMainForm::AboutClick() {

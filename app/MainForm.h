@@ -9,6 +9,7 @@
 
 class HostRegistry;
 struct MenuEntry;
+class NxSNMPRequest2Background;
 class NxSNMPRequest2Edits;
 class QAction;
 class QFrame;
@@ -44,12 +45,16 @@ public:
     bool Activated() const { return m_activated; }
     // Creates and embeds a front panel, sizes the window to it.
     void CreatePanel();
-    // Reads the switch's 802.1X system authentication control and enables
-    // or disables "Authentication Mode Settings" by it.
+    // Starts a read of the switch's 802.1X system authentication control;
+    // its reply enables or disables "Authentication Mode Settings". The read
+    // is asynchronous: a switch that does not answer holds nothing up and
+    // leaves the item as it is.
     void UpdateAuthMenu();
     // "Refresh Panel": after the operator confirms, a new front panel
     // replaces the old one.
     void RefreshPanelClick();
+    // Opens the help file beside the program; a missing file is reported
+    // with the path it was looked for at.
     void HelpClick();
     void AboutClick();
     // The port popup's commands for the marked port control.
@@ -75,6 +80,11 @@ public:
     // Status-bar panel 0: failures of the panel's polling and of the
     // window's own reads.
     QLabel* StatusPanel() const { return m_statusPanel; }
+    // A note for the operator about a command that could not do its work (a
+    // viewer that cannot be started). It stands in the status bar for
+    // NoticeMs, over panel 0, which the LED polling rewrites every 5 s.
+    void ShowNotice(const QString& text);
+    static constexpr int NoticeMs = 15000;
 
     QFrame* ScrollBox1 = nullptr;
     // Receive the display texts of the spanning-tree version and the 802.1X
@@ -82,7 +92,7 @@ public:
     QLabel* ST_STPVersion = nullptr;
     QLabel* ST_8021xStatus = nullptr;
     NxSNMPRequest2Edits* StpVersionBinding = nullptr;
-    NxSNMPRequest2Edits* AuthControlBinding = nullptr;
+    NxSNMPRequest2Background* AuthControlBinding = nullptr;
     QList<QPointer<TQRX5112PanelForm>> PanelForms;
     // Set by each menu command to its screen's caption before it opens it.
     QString ScreenTitle;
@@ -130,6 +140,7 @@ private:
     void openGenericEntry(const MenuEntry& entry);
     void openScreenEntry(const MenuEntry& entry);
     void refreshStpVersion();
+    void applyAuthState();
     QMenu* subMenuFor(QMenu* top, const QString& topCaption, const QStringList& parts);
     void showPortPopup(const QString& portText, const QPoint& globalPos);
 

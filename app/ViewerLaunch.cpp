@@ -4,6 +4,7 @@
 #include "snmp/Log.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 
 QString ViewerProgramName(const QString& argument) {
@@ -28,7 +29,7 @@ QString ComposeViewerCommand(const QString& argument, const MainSettingsText& s)
     return command + QLatin1Char(' ') + argument;
 }
 
-bool LaunchViewer(const QString& argument, const MainSettingsText& settings) {
+bool LaunchViewer(const QString& argument, const MainSettingsText& settings, QString* failure) {
     // The viewers take their switches unquoted: a value with blanks becomes
     // several arguments, as it would from a Windows command line.
     QStringList parts = ComposeViewerCommand(argument, settings).split(QLatin1Char(' '));
@@ -37,6 +38,16 @@ bool LaunchViewer(const QString& argument, const MainSettingsText& settings) {
     // The command carries communities and pass phrases: log only the table.
     if (program.isEmpty()) {
         qCWarning(lcStartup) << "no viewer program named by" << argument;
+        if (failure)
+            *failure = QStringLiteral("No viewer program is named for %1.").arg(argument);
+        return false;
+    }
+    if (QStandardPaths::findExecutable(program).isEmpty()) {
+        qCInfo(lcStartup) << "viewer" << program << "for" << argument << "not on the search path";
+        if (failure)
+            *failure =
+                QStringLiteral("The MIB viewer \"%1\" was not found on the program search path (PATH).")
+                    .arg(program);
         return false;
     }
     bool started = false;
@@ -46,5 +57,7 @@ bool LaunchViewer(const QString& argument, const MainSettingsText& settings) {
         started = false;
     }
     qCInfo(lcStartup) << "viewer" << program << "for" << argument << (started ? "started" : "not started");
+    if (!started && failure)
+        *failure = QStringLiteral("The MIB viewer \"%1\" could not be started.").arg(program);
     return started;
 }

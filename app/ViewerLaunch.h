@@ -19,7 +19,9 @@ QString ViewerProgramName(const QString& argument);
 // Values go in as they are: empty ones leave the bare switch.
 QString ComposeViewerCommand(const QString& argument, const MainSettingsText& settings);
 
-// Starts the composed command, split at blanks, as a detached process.
-// Returns whether it started; a viewer that cannot be started is otherwise
-// ignored.
-bool LaunchViewer(const QString& argument, const MainSettingsText& settings);
+// Starts the composed command, split at blanks, as a detached process; the
+// program is looked for on the search path (PATH). Returns whether it
+// started. When it did not, `failure` (if given) receives a sentence for the
+// operator naming the program and why: not on the search path, or found but
+// not started.
+bool LaunchViewer(const QString& argument, const MainSettingsText& settings, QString* failure = nullptr);

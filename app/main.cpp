@@ -1,6 +1,7 @@
 #include "app/ExceptionDisplay.h"
 #include "app/Form1.h"
 #include "app/MainForm.h"
+#include "app/SignalQuit.h"
 #include "snmp/Log.h"
 #include "views/ConfigForm.h"
 
@@ -30,8 +31,11 @@ void installExitHook(QApplication& app) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The application title. Deliberately no display name: the window
+    // system would append it to every caption, and the main window's caption
+    // is the switch's address alone.
     QApplication::setApplicationName(QStringLiteral("QRX-5100-12"));
-    QApplication::setApplicationDisplayName(QStringLiteral("QRX-5100-12"));
+    QuitOnTerminationSignals(app);
     installExitHook(app);
 
     std::unique_ptr<TMainForm> mainForm;

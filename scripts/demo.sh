@@ -12,10 +12,25 @@ work="${QRX_DEMO_DIR:-$root/work-demo}"
 mkdir -p "$work"
 
 sim_pid=""
+app_pid=""
 cleanup() {
     if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi
 }
 trap cleanup EXIT
+# SIGTERM or SIGINT to this script end the program the way closing its window
+# does (it removes its temporary folder), then the simulator. The program is
+# asked with SIGTERM: after Ctrl+C it has had its SIGINT already, and a second
+# one would end it at once.
+stop_program() {
+    if [ -n "$app_pid" ]; then
+        # Under xvfb-run the program is xvfb-run's child; xvfb-run ends with it.
+        pkill -TERM -P "$app_pid" -x qrx5112 2>/dev/null || kill -TERM "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    if [ "$1" = INT ]; then exit 130; else exit 143; fi
+}
+trap 'stop_program TERM' TERM
+trap 'stop_program INT' INT
 
 if [ -x "$build/sim/qrx5112-sim" ]; then
     mkdir -p "$work/sim-state"
@@ -56,6 +71,11 @@ cd "$work"
 run=("$build/qrx5112" /I127.0.0.1 /Rfennel /Wharbour)
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "No display found: running under a virtual X server (xvfb-run); nothing will be visible." >&2
-    run=(xvfb-run -a "${run[@]}")
+    # A session of its own: Ctrl+C must not reach the virtual X server before
+    # the program has closed.
+    run=(setsid xvfb-run -a "${run[@]}")
 fi
-"${run[@]}"
+# In the background, so that a signal to this script reaches the trap at once.
+"${run[@]}" &
+app_pid=$!
+wait "$app_pid"

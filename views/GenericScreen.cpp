@@ -73,6 +73,8 @@ TConfigForm* CreateGenericScreen(const GenericScreenSpec& spec, const QString& a
         editor->WaitAfterSet = true;
         editor->WaitDuration = spec.WaitAfterSet;
     }
+    if (spec.ConfirmSet)
+        editor->ConfirmSet = QString::fromUtf8(spec.ConfirmSet);
     if (spec.Height.Value != 0) {
         const int h = ScaledSize(spec.Height, dpiScale);
         form->resize(form->width(), spec.Height.Relative ? form->height() + h : h);

@@ -58,6 +58,9 @@ struct GenericScreenSpec {
     EditButton Edit = EditButton::Shown;
     std::span<const ItemFormat> ItemFormats{};
     int32_t WaitAfterSet = 0; // ms of the waiting window after a successful set; 0 none
+    // Asked (OK/Cancel) before every set of a screen whose write restarts or
+    // erases the switch; Cancel sends nothing. nullptr asks nothing.
+    const char* ConfirmSet = nullptr;
     ScreenSize Height{};
     ScreenSize Width{};
     // Behaviour of this screen's own (a message line, a change handler),

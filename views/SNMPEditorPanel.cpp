@@ -86,6 +86,8 @@ bool TSNMPEditorPanel::SetBtnClick(QPushButton* sender) {
         }
         if (refused)
             Dialogs::Warning(window(), QStringLiteral("Some items are empty!"));
+        else if (!ConfirmSet.isEmpty() && !Dialogs::Confirm(window(), ConfirmSet))
+            refused = true; // the dialog stays open with what was typed
         else
             ok = Binding->Apply(false, false, QString(), nullptr);
     } catch (const NxException& e) {

@@ -18,6 +18,8 @@ public:
     // After a successful set, the waiting window for WaitDuration ms.
     bool WaitAfterSet = false;
     int32_t WaitDuration = 1;
+    // Asked before every set when not empty; Cancel sends nothing.
+    QString ConfirmSet;
 
     void SetItemWidth(int width);
     // Guards item i's value edit with another constraint format. Throws

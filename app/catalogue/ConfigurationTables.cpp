@@ -531,6 +531,8 @@ const GenericScreenSpec MultipleImageControlScreen{
     .Kind = MVT_UMV,
     .KeyCount = 1,
     .CreateBinding = NewRequest2EditsForMultiImage::Create,
+    .ConfirmSet = "This action may delete a firmware image or change the image the switch boots from. "
+                  "Are you sure?",
 };
 
 const GenericScreenSpec MultipleConfigGeneralInformationScreen{

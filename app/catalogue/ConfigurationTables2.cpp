@@ -353,6 +353,7 @@ const GenericScreenSpec FileDeleteScreen{
     .Title = "File Delete : ",
     .Descriptors = kFileDelete,
     .Kind = SVT_SV,
+    .ConfirmSet = "The file will be deleted from the switch. Are you sure?",
 };
 
 const GenericScreenSpec HistoryCounterPacketScreen{
@@ -428,10 +429,12 @@ const GenericScreenSpec DeviceResetScreen{
     .Title = "Reset: ",
     .Descriptors = kReset,
     .Kind = SVT_SV,
+    .ConfirmSet = "Reset restores the switch's factory settings. Are you sure?",
 };
 
 const GenericScreenSpec DeviceRebootScreen{
     .Title = "Reboot: ",
     .Descriptors = kReboot,
     .Kind = SVT_SV,
+    .ConfirmSet = "Reboot restarts the switch. Are you sure?",
 };

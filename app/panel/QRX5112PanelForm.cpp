@@ -7,7 +7,6 @@
 #include "snmp/Log.h"
 #include "snmp/Syntax.h"
 #include "snmp/VarList.h"
-#include "views/Request2Edits.h"
 
 #include <QContextMenuEvent>
 #include <QFrame>
@@ -204,14 +203,16 @@ bool TQRX5112PanelForm::SetUp(QLabel* statusPanel) {
     try {
         const NxSNMPVarList list(LedStatusDescriptors, MVT_FMV, 0);
 
-        m_portspeed = new NxSNMPRequest2Edits(this, this);
+        m_portspeed = new NxSNMPRequest2Background(this, this);
         m_portspeed->Request.VarList.Assign(list);
         m_portspeed->BindStaticText(0, Portspeed);
-        m_portspeed->Mode = 0;
-        // The port pictures never report anything: a switch that does not
-        // answer leaves them as they were, without a word every five seconds.
-        m_portspeed->Request.ErrorHandler = [](const NxSNMPError& error) {
-            qCDebug(lcStatus) << "port pictures not read:" << error.text;
+        // The port pictures never report anything; what was not read is not
+        // shown.
+        m_portspeed->OnEnded = [this](bool read) {
+            if (read)
+                ShowPortPictures(Portspeed->text());
+            else
+                HidePortPictures();
         };
 
         m_leds = new NxSNMPRequest2Leds(this, this);
@@ -257,21 +258,37 @@ void TQRX5112PanelForm::CutLedPanels() {
 }
 
 void TQRX5112PanelForm::PortImageTimerTick() {
+    if (!m_portspeed)
+        return;
     try {
-        if (!m_portspeed)
-            return;
-        m_portspeed->Refresh();
-        const PortPictures pictures = PortPicturesFromLedText(Portspeed->text());
-        m_management[0].green->setVisible(pictures.ManagementGreen);
-        for (int n = 1; n <= 16; ++n) {
-            const PicturePort where = PicturePortOf(n);
-            const LinkState shown = pictures.Pairs[size_t(n - 1)];
-            LinkPicture(where.Port, where.Medium, true)->setVisible(shown == LinkState::Green);
-            LinkPicture(where.Port, where.Medium, false)->setVisible(shown == LinkState::Orange);
-        }
+        m_portspeed->Start();
     } catch (const std::exception& e) {
-        qCDebug(lcStatus) << "port pictures left as they were:" << e.what();
+        qCDebug(lcStatus) << "port pictures not read:" << e.what();
     }
+}
+
+void TQRX5112PanelForm::ShowPortPictures(const QString& ledStatusText) {
+    const PortPictures pictures = PortPicturesFromLedText(ledStatusText);
+    m_management[0].green->setVisible(pictures.ManagementGreen);
+    for (int n = 1; n <= 16; ++n) {
+        const PicturePort where = PicturePortOf(n);
+        const LinkState shown = pictures.Pairs[size_t(n - 1)];
+        LinkPicture(where.Port, where.Medium, true)->setVisible(shown == LinkState::Green);
+        LinkPicture(where.Port, where.Medium, false)->setVisible(shown == LinkState::Orange);
+    }
+}
+
+void TQRX5112PanelForm::HidePortPictures() {
+    const auto hide = [](auto& pairs) {
+        for (PicturePair& p : pairs) {
+            p.green->hide();
+            p.orange->hide();
+        }
+    };
+    hide(m_copper);
+    hide(m_comboT);
+    hide(m_comboF);
+    hide(m_management);
 }
 
 QString TQRX5112PanelForm::PortAt(const QPoint& pos) const {

@@ -1,7 +1,7 @@
 #pragma once
+#include "app/panel/Request2Background.h"
 #include "app/panel/Request2Leds.h"
 #include "snmp/VarDescriptor.h"
-#include "views/Request2Edits.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -16,7 +16,8 @@ class QLabel;
 // The live picture of the QRX-5112's front panel: the LEDs follow the
 // switch's LED status object (NxSNMPRequest2Leds, every 5 s, blinking on a
 // 60 ms timer) and every port shows a green or orange link picture over its
-// opening (PortImageTimer, every 5 s).
+// opening (PortImageTimer, every 5 s). Both reads are asynchronous: a switch
+// that does not answer never holds up the window.
 //
 //   auto* panel = new TQRX5112PanelForm(owner);
 //   panel->SetUp(statusPanel);   // bindings, LEDs, first poll
@@ -41,10 +42,14 @@ public:
     // ports down.
     void CutLedPanels();
 
-    // One port-picture step: reads the LED status text (synchronously) and
-    // shows each port's link picture. Any failure leaves the pictures as
-    // they are.
+    // One port-picture step: starts a read of the LED status text (unless the
+    // last one still waits for its reply) and returns at once. A good read
+    // shows each port's link picture (ShowPortPictures); a failed one, or one
+    // that finds no LED status, hides them all (HidePortPictures), as the
+    // LEDs go dark: no picture shows a link nobody reported.
     void PortImageTimerTick();
+    void ShowPortPictures(const QString& ledStatusText);
+    void HidePortPictures();
 
     // Port controls for the port popup: "<port>.<medium>" (medium 1 copper,
     // 2 fibre) of the opening at `pos`, or "" where there is none.
@@ -71,7 +76,7 @@ public:
     // ports 9-12 (else '\0'), green or orange.
     QLabel* LinkPicture(int port, char medium, bool green) const;
 
-    NxSNMPRequest2Edits* PortspeedBinding() const { return m_portspeed; }
+    NxSNMPRequest2Background* PortspeedBinding() const { return m_portspeed; }
     NxSNMPRequest2Leds* LedBinding() const { return m_leds; }
 
     // The one-row descriptor table of the LED status object.
@@ -98,7 +103,7 @@ private:
     std::array<PicturePair, 4> m_comboT{};     // 9T-12T
     std::array<PicturePair, 4> m_comboF{};     // 9F-12F
     std::array<PicturePair, 2> m_management{}; // 13, 14
-    QPointer<NxSNMPRequest2Edits> m_portspeed;
+    QPointer<NxSNMPRequest2Background> m_portspeed;
     QPointer<NxSNMPRequest2Leds> m_leds;
     QWidget* m_mark = nullptr;
     QString m_marked;

@@ -275,9 +275,17 @@ Outcome WriteBack(TConfigForm* form, TSNMPEditorPanel* editor) {
     if (!writable)
         return {true, QString()};
     editor->CheckAllBtnClick();
+    // A write that restarts or erases the switch asks first; the crawl agrees.
+    if (!editor->ConfirmSet.isEmpty())
+        Dialogs::QueueAnswer(QMessageBox::Ok);
     editor->SetBtnClick(editor->Buttons->SetCheckedBtn);
     if (!WaitIdle(form->CurrentBinding))
         return Fail("the write did not end");
+    if (!editor->ConfirmSet.isEmpty()) {
+        if (Dialogs::ShownTexts() != QStringList{editor->ConfirmSet})
+            return Fail("write-back asked: " + Dialogs::ShownTexts().join(" | "));
+        Dialogs::ClearHistory();
+    }
     const QString line = LastLine(editor->StatusMemo(), "Set:");
     if (!line.startsWith("Set: Ok!"))
         return Fail("write-back: " + (line.isEmpty() ? Shown() : line));

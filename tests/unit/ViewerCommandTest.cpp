@@ -131,11 +131,33 @@ TEST_F(LaunchViewerTest, ArgumentsAreSplitAtBlanksUnquoted) {
     EXPECT_EQ(argumentsSeen(), (QStringList{"/I10.90.90.90", "/Rtwo", "words", "/W", "/TRmon_History"}));
 }
 
-TEST_F(LaunchViewerTest, AViewerThatCannotStartIsIgnored) {
+// A viewer that cannot be started is named in a sentence for the status
+// line: not on the search path (a file of its name that may not be run does
+// not count), or no program named at all.
+TEST_F(LaunchViewerTest, AViewerThatCannotStartIsNamedInTheFailure) {
     MainSettingsText s;
     s.address = "10.90.90.90";
-    EXPECT_FALSE(LaunchViewer("/TNoSuchViewer_X", s));
-    EXPECT_FALSE(LaunchViewer("/TMIB", s)); // names no program at all
+    QFile notExecutable(dir.filePath("Bridge"));
+    ASSERT_TRUE(notExecutable.open(QIODevice::WriteOnly));
+    notExecutable.write("#!/bin/sh\n");
+    notExecutable.close();
+    notExecutable.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+
+    const struct {
+        const char* argument;
+        const char* failure;
+    } cases[] = {
+        {"/TNoSuchViewer_X",
+         "The MIB viewer \"NoSuchViewer\" was not found on the program search path (PATH)."},
+        {"/TBridge_Port", "The MIB viewer \"Bridge\" was not found on the program search path (PATH)."},
+        {"/TMIB", "No viewer program is named for /TMIB."},
+    };
+    for (const auto& c : cases) {
+        QString failure;
+        EXPECT_FALSE(LaunchViewer(c.argument, s, &failure)) << c.argument;
+        EXPECT_EQ(failure, c.failure) << c.argument;
+    }
+    EXPECT_FALSE(LaunchViewer("/TNoSuchViewer_X", s)); // no sentence wanted
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -123,6 +124,12 @@ protected:
         return shown;
     }
 
+    // One port-picture step, waited out: the read is asynchronous.
+    void readPictures() {
+        panel->PortImageTimerTick();
+        ASSERT_TRUE(WaitUntil([&] { return !panel->PortspeedBinding()->Busy; }));
+    }
+
     // Which link picture port n shows: 'G', 'O', '-' (none) or '?' (both).
     char picture(int port, char medium = '\0') const {
         const bool g = panel->LinkPicture(port, medium, true)->isVisibleTo(panel.get());
@@ -169,7 +176,7 @@ TEST_P(FrontPanelPatternTest, LedAndLinkPicture) {
     EXPECT_TRUE(status->text().startsWith("Get: Ok! Request: Led Status. Receive at"))
         << status->text().toStdString();
 
-    panel->PortImageTimerTick();
+    readPictures();
     EXPECT_EQ(panel->Portspeed->text(), QString::fromLatin1(c.bytes.toHex().toUpper()));
     EXPECT_EQ(picture(c.port), c.picture);
     EXPECT_TRUE(Dialogs::History().isEmpty());
@@ -217,7 +224,7 @@ TEST_F(FrontPanelTest, FiveByteReplyDarkensEveryPortAndShowsOrangeEverywhere) {
         EXPECT_FALSE(leds->Board().Items()[0].Blinking) << name;
     }
     EXPECT_EQ(shape("ConsoleLedPanel")->Colour(), Green);
-    panel->PortImageTimerTick();
+    readPictures();
     EXPECT_EQ(allPictures(), std::string(16, 'O') + 'G'); // byte 3 is still 0x02
 }
 
@@ -288,14 +295,72 @@ TEST_F(FrontPanelTest, IdleBlinkTicksRepaintNothingAndAChangeRepaintsOnlyItsLed)
 
 // ---- the switch stops answering ---------------------------------------------
 
+// No picture shows a link that nobody reported: a read that fails or finds no
+// LED status hides them all, as the LEDs go dark, and the next good read
+// draws them again.
+struct PictureFailureCase {
+    const char* name;
+    FakeScript script;
+    friend void PrintTo(const PictureFailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FrontPanelPictureFailureTest : public FrontPanelTest,
+                                     public ::testing::WithParamInterface<PictureFailureCase> {};
+
+TEST_P(FrontPanelPictureFailureTest, HidesEveryPictureUntilTheNextGoodRead) {
+    const QByteArray bytes =
+        With(IdleBytes(), {{5, 0x82}, {6, 0x03}, {7, 0x02}, {8, 0x01}, {21, 0x82}, {22, 0x03}});
+    FakeAgent agent(LedAgent(&bytes));
+    ASSERT_TRUE(agent.Ok());
+    openPanel(agent.port());
+    readPictures();
+    const std::string lit = "GO------G-------G";
+    ASSERT_EQ(allPictures(), lit);
+
+    agent.SetScript(GetParam().script);
+    readPictures();
+    EXPECT_EQ(allPictures(), std::string(17, '-'));
+
+    agent.SetScript(LedAgent(&bytes));
+    readPictures();
+    EXPECT_EQ(allPictures(), lit);
+    EXPECT_TRUE(Dialogs::History().isEmpty()) << Dialogs::ShownTexts().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, FrontPanelPictureFailureTest,
+                         ::testing::Values(PictureFailureCase{"no_answer",
+                                                              [](const FakeRequest&) {
+                                                                  FakeAnswer a;
+                                                                  a.kind = FakeAnswer::Silent;
+                                                                  return a;
+                                                              }},
+                                           PictureFailureCase{"error_reply",
+                                                              [](const FakeRequest& r) {
+                                                                  FakeAnswer a;
+                                                                  a.errorStatus = 5; // genErr
+                                                                  a.errorIndex = 1;
+                                                                  a.varbinds = r.varbinds;
+                                                                  return a;
+                                                              }},
+                                           // The walk leaves the column at once: no LED status.
+                                           PictureFailureCase{
+                                               "no_led_row",
+                                               [](const FakeRequest&) {
+                                                   FakeAnswer a;
+                                                   a.varbinds = {{kNextColumn, SnmpValue::MakeInteger(1)}};
+                                                   return a;
+                                               }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FrontPanelTest, SwitchThatStopsAnsweringTurnsEveryLedBlackWithinOnePoll) {
     SimProcess sim;
     ASSERT_TRUE(sim.Ok()) << sim.Error().toStdString();
     openPanel(sim.port());
     ASSERT_EQ(shape("PowerLedPanel")->Colour(), Green);
-    panel->PortImageTimerTick();
+    readPictures();
     ASSERT_NE(panel->Portspeed->text(), "portspeed");
     const std::string before = allPictures();
+    ASSERT_NE(before, std::string(17, '-'));
 
     sim.Stop();
     // One poll of the running timer, at a test-friendly interval.
@@ -307,25 +372,91 @@ TEST_F(FrontPanelTest, SwitchThatStopsAnsweringTurnsEveryLedBlackWithinOnePoll) 
     EXPECT_TRUE(status->text().contains("Led Status")) << status->text().toStdString();
     EXPECT_TRUE(status->text().contains("timed out")) << status->text().toStdString();
 
-    // The pictures keep their last state, and nothing pops up.
+    // The pictures go dark with the LEDs, and nothing pops up.
     leds->PollTimer.stop();
-    panel->PortImageTimerTick();
-    EXPECT_EQ(allPictures(), before);
+    readPictures();
+    EXPECT_EQ(allPictures(), std::string(17, '-'));
     EXPECT_TRUE(Dialogs::History().isEmpty()) << Dialogs::ShownTexts().join(" | ").toStdString();
+
+    // The switch is back: the next read draws them again.
+    ASSERT_TRUE(sim.Restart()) << sim.Error().toStdString();
+    readPictures();
+    EXPECT_EQ(allPictures(), before);
 }
 
-TEST_F(FrontPanelTest, SwitchThatNeverAnswersLeavesPortspeedAndShowsOrange) {
+// The port-picture read goes out and returns at once; its time-out runs
+// while the window takes input. A 10 ms timer measures the longest time the
+// event loop was held: well under the 2 s the read waits in all.
+TEST_F(FrontPanelTest, SwitchThatNeverAnswersShowsNoPicturesAndNeverHoldsTheWindow) {
     SessionDefaults().device = NxSNMPDevice{"127.0.0.1", 9}; // discard port: nothing answers
     SessionDefaults().security.version = 1;
-    SessionDefaults().timeout = 20;
+    SessionDefaults().timeout = 100; // 1 s, two tries
     panel = std::make_unique<TQRX5112PanelForm>(host.get());
     ASSERT_TRUE(panel->SetUp(status));
     panel->LedBinding()->PollTimer.stop();
     panel->PortImageTimer->stop();
+
+    QElapsedTimer sinceTick;
+    qint64 longestHold = 0;
+    QTimer monitor;
+    QObject::connect(&monitor, &QTimer::timeout,
+                     [&] { longestHold = std::max(longestHold, sinceTick.restart()); });
+    QElapsedTimer read;
+    read.start();
+    sinceTick.start();
+    monitor.start(10);
     panel->PortImageTimerTick();
+    const qint64 tickTook = read.elapsed();
+    ASSERT_TRUE(WaitUntil([&] { return !panel->PortspeedBinding()->Busy; }));
+    const qint64 readTook = read.elapsed();
+    monitor.stop();
+
+    EXPECT_LT(tickTook, 250);
+    EXPECT_LT(longestHold, 250);
+    EXPECT_GE(readTook, 1500) << "the read did not wait for the switch at all";
     EXPECT_EQ(panel->Portspeed->text(), "portspeed");
-    EXPECT_EQ(allPictures(), std::string(16, 'O') + '-');
+    EXPECT_EQ(allPictures(), std::string(17, '-'));
     EXPECT_TRUE(Dialogs::History().isEmpty()) << Dialogs::ShownTexts().join(" | ").toStdString();
+}
+
+// An agent whose walk never ends (every answer the next row) once held the
+// window for as long as it kept answering: the port-picture walk ran on the
+// stack of the timer tick. It now runs between events.
+TEST_F(FrontPanelTest, EndlessWalkOfThePortPicturesNeverHoldsTheWindow) {
+    const QByteArray bytes = With(IdleBytes(), {{5, 0x82}, {6, 0x03}});
+    FakeAgent agent(LedAgent(&bytes));
+    ASSERT_TRUE(agent.Ok());
+    openPanel(agent.port());
+    agent.SetScript([&bytes](const FakeRequest& r) {
+        FakeAnswer a;
+        // The row after the asked one, forever.
+        const Oid& asked = r.varbinds.at(0).oid;
+        Oid row = kLedColumn;
+        row.push_back(asked.size() > kLedColumn.size() ? asked.back() + 1 : 1);
+        a.varbinds = {{row, SnmpValue::MakeOctets(bytes)}};
+        return a;
+    });
+    const int before = agent.Requests();
+
+    QElapsedTimer sinceTick;
+    qint64 longestHold = 0;
+    QTimer monitor;
+    QObject::connect(&monitor, &QTimer::timeout,
+                     [&] { longestHold = std::max(longestHold, sinceTick.restart()); });
+    QElapsedTimer tick;
+    tick.start();
+    sinceTick.start();
+    monitor.start(10);
+    panel->PortImageTimerTick();
+    const qint64 tickTook = tick.elapsed();
+    ASSERT_TRUE(WaitUntil([&] { return agent.Requests() - before >= 500; }));
+    monitor.stop();
+    EXPECT_TRUE(panel->PortspeedBinding()->Busy);
+    EXPECT_LT(tickTook, 250);
+    EXPECT_LT(longestHold, 250);
+
+    panel->PortspeedBinding()->Request.Active = false;
+    ASSERT_TRUE(WaitUntil([&] { return !panel->PortspeedBinding()->Busy; }));
 }
 
 // ---- layout -----------------------------------------------------------------

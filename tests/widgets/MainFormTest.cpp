@@ -7,6 +7,7 @@
 #include "app/ScreenTitle.h"
 #include "app/catalogue/MenuEntry.h"
 #include "app/panel/QRX5112PanelForm.h"
+#include "app/panel/Request2Background.h"
 #include "app/panel/Request2Leds.h"
 #include "screens/layer2/VlanStaticForm.h"
 #include "snmp/Messages.h"
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -98,6 +100,9 @@ protected:
         ASSERT_TRUE(r.ok) << r.error.text.toStdString();
     }
 
+    // The 802.1X read runs in the background; its reply sets the menu item.
+    bool authReadEnded() const { return !form->AuthControlBinding->Busy; }
+
     bool ledsAnswered() const {
         return panel() && panel()->LedBinding() && panel()->LedBinding()->RowCount > 0 &&
                !panel()->LedBinding()->Busy;
@@ -143,6 +148,7 @@ TEST_F(MainFormTest, AuthenticationModeSettingsFollowsThe8021xState) {
     open();
     setAuthControl("disabled");
     form->FormActivate();
+    ASSERT_TRUE(WaitUntil([&] { return authReadEnded(); }));
     EXPECT_EQ(form->ST_8021xStatus->text(), "disabled");
     EXPECT_FALSE(form->AuthenticationModeSettingsItem->isEnabled());
 
@@ -152,6 +158,7 @@ TEST_F(MainFormTest, AuthenticationModeSettingsFollowsThe8021xState) {
     form->RefreshPanelClick();
     EXPECT_EQ(Dialogs::ShownTexts(), QStringList{"Refresh panel may take a long time. Are you sure?"});
     EXPECT_EQ(Dialogs::History().value(0).kind, Dialogs::Kind::Confirmation);
+    ASSERT_TRUE(WaitUntil([&] { return authReadEnded(); }));
     EXPECT_EQ(form->ST_8021xStatus->text(), "enabled");
     EXPECT_TRUE(form->AuthenticationModeSettingsItem->isEnabled());
     ASSERT_EQ(form->PanelForms.size(), 1);
@@ -168,6 +175,7 @@ TEST_F(MainFormTest, CatalogueEntriesThatReadTheSwitchStateForTheWindow) {
     open();
     setAuthControl("enabled");
     form->UpdateAuthMenu();
+    ASSERT_TRUE(WaitUntil([&] { return authReadEnded(); }));
     ASSERT_TRUE(form->AuthenticationModeSettingsItem->isEnabled());
 
     QAction* configuration = form->EntryAction("Security", "802.1X > Configuration");
@@ -188,6 +196,7 @@ TEST_F(MainFormTest, CatalogueEntriesThatReadTheSwitchStateForTheWindow) {
     driver.start();
     configuration->trigger();
     EXPECT_EQ(caption, "Configuration: 127.0.0.1");
+    ASSERT_TRUE(WaitUntil([&] { return authReadEnded(); }));
     EXPECT_EQ(form->ST_8021xStatus->text(), "disabled");
     EXPECT_FALSE(form->AuthenticationModeSettingsItem->isEnabled());
 
@@ -242,6 +251,7 @@ TEST_F(MainFormTest, SwitchThatDoesNotAnswerLeavesTheMenuAndReportsThePanelFailu
     open();
     sim->Stop();
     form->FormActivate();
+    ASSERT_TRUE(WaitUntil([&] { return authReadEnded(); }));
     EXPECT_EQ(form->ST_8021xStatus->text(), "ST_8021xStatus");
     EXPECT_TRUE(form->AuthenticationModeSettingsItem->isEnabled());
     ASSERT_TRUE(WaitUntil([&] { return form->StatusPanel()->text().contains("timed out"); }));
@@ -254,6 +264,70 @@ TEST_F(MainFormTest, SwitchThatDoesNotAnswerLeavesTheMenuAndReportsThePanelFailu
     form->StpVersionBinding->Refresh();
     EXPECT_EQ(form->ST_STPVersion->text(), "ST_STPVersion");
     EXPECT_TRUE(Dialogs::History().isEmpty());
+}
+
+// The window's own reads go out and return at once: first activation (the
+// panel's first LED read and the 802.1X read) and a port-picture tick against
+// a switch that does not answer. A 10 ms timer measures the longest time the
+// event loop was held while every read waits out its 2 s.
+TEST_F(MainFormTest, SilentSwitchNeverHoldsTheWindow) {
+    SessionDefaults().timeout = 100; // 1 s, two tries
+    open();
+    sim->Stop();
+
+    QElapsedTimer sinceTick;
+    qint64 longestHold = 0;
+    QTimer monitor;
+    QObject::connect(&monitor, &QTimer::timeout,
+                     [&] { longestHold = std::max(longestHold, sinceTick.restart()); });
+    QElapsedTimer all;
+    all.start();
+    sinceTick.start();
+    monitor.start(10);
+    form->FormActivate();
+    const qint64 activationTook = all.elapsed();
+    ASSERT_NE(panel(), nullptr);
+    panel()->PortImageTimerTick();
+    ASSERT_TRUE(WaitUntil([&] {
+        return authReadEnded() && !panel()->LedBinding()->Busy && !panel()->PortspeedBinding()->Busy;
+    }));
+    const qint64 readsTook = all.elapsed();
+    monitor.stop();
+
+    EXPECT_LT(activationTook, 250);
+    EXPECT_LT(longestHold, 250);
+    EXPECT_GE(readsTook, 1500) << "the reads did not wait for the switch at all";
+    EXPECT_TRUE(form->StatusPanel()->text().contains("timed out"))
+        << form->StatusPanel()->text().toStdString();
+    EXPECT_TRUE(form->AuthenticationModeSettingsItem->isEnabled());
+    EXPECT_TRUE(Dialogs::History().isEmpty()) << Dialogs::ShownTexts().join(" | ").toStdString();
+}
+
+TEST_F(MainFormTest, HelpWithoutItsFileSaysWhereItWasLookedFor) {
+    open();
+    ASSERT_FALSE(QFileInfo::exists(TMainForm::HelpFilePath()));
+    ASSERT_NE(form->HelpItem, nullptr);
+    form->HelpItem->trigger();
+    ASSERT_EQ(Dialogs::History().size(), 1);
+    EXPECT_EQ(Dialogs::History()[0].kind, Dialogs::Kind::Warning);
+    EXPECT_TRUE(Dialogs::History()[0].text.contains(TMainForm::HelpFilePath()))
+        << Dialogs::History()[0].text.toStdString();
+}
+
+TEST_F(MainFormTest, ViewerCommandWithoutItsProgramSaysSoInTheStatusLine) {
+    open();
+    form->show();
+    QAction* ifTable = form->EntryAction("Configuration", "MIB II > IF Table");
+    ASSERT_NE(ifTable, nullptr);
+    const QByteArray savedPath = qgetenv("PATH");
+    QTemporaryDir emptyPath;
+    qputenv("PATH", emptyPath.path().toLocal8Bit());
+    ifTable->trigger();
+    qputenv("PATH", savedPath);
+    const QString notice = form->statusBar()->currentMessage();
+    EXPECT_TRUE(notice.contains("\"MIB\"")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("not found")) << notice.toStdString();
+    EXPECT_TRUE(Dialogs::History().isEmpty()) << Dialogs::ShownTexts().join(" | ").toStdString();
 }
 
 TEST_F(MainFormTest, PortPopupOpensThePortScreensForThatPort) {
