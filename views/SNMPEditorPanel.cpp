@@ -6,6 +6,7 @@
 #include "views/Dialogs.h"
 #include "views/EditsPanel.h"
 #include "views/GUIWaitingForm.h"
+#include "views/ItemExclusion.h"
 #include "views/Request2Edits.h"
 
 #include <QCheckBox>
@@ -67,17 +68,14 @@ bool TSNMPEditorPanel::SetBtnClick(QPushButton* sender) {
 
     bool ok = false;
     bool refused = false;
-    std::vector<int> leftOut;
     try {
         Binding->CollectValues();
-        // Unticked items stay out of this set; their "invalid" mark is taken
-        // off again whatever happens.
-        for (int i = 0; i < int(Edits->Items.size()) && i < vars.Count(); ++i) {
-            if (!Edits->Items[size_t(i)].CheckBox->isChecked() && !(vars.Item(i).Flags & AccInvalid)) {
-                vars.Item(i).Flags |= AccInvalid;
-                leftOut.push_back(i);
-            }
-        }
+        // Unticked items stay out of this set.
+        std::vector<int> unticked;
+        for (int i = 0; i < int(Edits->Items.size()) && i < vars.Count(); ++i)
+            if (!Edits->Items[size_t(i)].CheckBox->isChecked())
+                unticked.push_back(i);
+        const ItemExclusion leftOut(Binding, unticked);
         for (int i = 0; i < int(Edits->Items.size()) && i < vars.Count(); ++i) {
             if (!(vars.Item(i).Flags & AccInvalid) && Edits->IsItemEmpty(i)) {
                 refused = true;
@@ -92,11 +90,8 @@ bool TSNMPEditorPanel::SetBtnClick(QPushButton* sender) {
         ok = false;
         Binding->ShowStatus(e.text());
     }
-    if (Binding) {
-        for (int i : leftOut)
-            vars.Item(i).Flags &= ~AccInvalid;
+    if (Binding)
         Binding->Mode = mode;
-    }
 
     if (WaitAfterSet && ok) {
         TGUIWaitingForm wait(window());

@@ -5,6 +5,7 @@
 #include "views/CtrlBtnPanel.h"
 #include "views/Dialogs.h"
 #include "views/EditsPanel.h"
+#include "views/ItemExclusion.h"
 #include "views/ListView.h"
 #include "views/ListViewPanel.h"
 #include "views/Request2Edits.h"
@@ -328,26 +329,20 @@ void TSNMPListViewPanel::DeleteBtnClick() {
     const uint8_t mode = Binding->Mode;
     Binding->Mode = 0;
     const int status = List->DeleteStatusItem;
-    // Only the row's status goes out: the other columns are left out.
-    std::vector<int> leftOut;
-    for (int i = vars.KeyCount; i < vars.Count(); ++i) {
-        if (i != status && !(vars.Item(i).Flags & AccInvalid)) {
-            vars.Item(i).Flags |= AccInvalid;
-            leftOut.push_back(i);
+    {
+        // Only the row's status goes out: the other columns are left out.
+        const ItemExclusion leftOut = ItemExclusion::AllBut(Binding, {status});
+        try {
+            Binding->CollectValues();
+            if (status >= 0 && status < vars.Count())
+                vars.Item(status).Value = List->DeleteStatusText;
+            Binding->Apply(false, false, QString(), nullptr);
+        } catch (const NxException& e) {
+            Binding->ShowStatus(e.text());
         }
-    }
-    try {
-        Binding->CollectValues();
-        if (status >= 0 && status < vars.Count())
-            vars.Item(status).Value = List->DeleteStatusText;
-        Binding->Apply(false, false, QString(), nullptr);
-    } catch (const NxException& e) {
-        Binding->ShowStatus(e.text());
     }
     if (!Binding)
         return;
-    for (int i : leftOut)
-        vars.Item(i).Flags &= ~AccInvalid;
     RefreshBtnClick();
     Binding->Mode = mode;
 }
