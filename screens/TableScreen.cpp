@@ -19,40 +19,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-// The table's binding, keeping the screen's secrets out of the list: a
-// secret's cell stays empty, and its value is what the operator typed.
-class SecretKeepingBinding : public NxSNMPRequest2Edits {
-public:
-    SecretKeepingBinding(QWidget* owner, QHash<int, QWidget*>* controls, const QList<int>* secrets)
-        : NxSNMPRequest2Edits(owner), m_controls(controls), m_secrets(secrets) {}
-    void ShowRow() override {
-        for (int i : *m_secrets)
-            Request.VarList.Item(i).Value.clear();
-        NxSNMPRequest2Edits::ShowRow();
-    }
-    void CollectValues() override {
-        NxSNMPRequest2Edits::CollectValues();
-        for (int i : *m_secrets)
-            if (auto* edit = qobject_cast<QLineEdit*>(m_controls->value(i)))
-                Request.VarList.Item(i).Value = edit->text();
-    }
-
-private:
-    QHash<int, QWidget*>* m_controls;
-    const QList<int>* m_secrets;
-};
-
-} // namespace
-
 TTableScreen::TTableScreen(QWidget* parent, int portCount, const TableScreenSpec& spec)
     : TScreenBase(parent), m_spec(spec) {
     setWindowTitle(QString::fromUtf8(spec.Caption));
-    for (const EditorRow& row : spec.Editor)
-        if (row.Kind == EditorKind::Secret)
-            m_secrets << row.Item;
-    auto binding = std::make_unique<SecretKeepingBinding>(this, &m_controls, &m_secrets);
+    auto binding = std::make_unique<TScreenBinding>(this, &m_editor);
     binding->Request.VarList.Assign(NxSNMPVarList(spec.Table, spec.Kind, spec.KeyCount));
     TableBinding = AdoptBinding(std::move(binding));
     buildControls(portCount);
@@ -78,59 +48,11 @@ void TTableScreen::buildControls(int portCount) {
     counter->addStretch();
     layout->addLayout(counter);
 
-    m_editor = new QGridLayout;
-    layout->addLayout(m_editor);
-    NxSNMPRequest2Edits& table = *TableBinding;
-    const QString positions = PortPositions(m_spec.PortListBits);
-    for (const EditorRow& row : m_spec.Editor) {
-        const QString name = QString::fromLatin1(row.Name ? row.Name : "");
-        QWidget* control = nullptr;
-        switch (row.Kind) {
-        case EditorKind::Edit:
-        case EditorKind::Secret: {
-            auto* edit = new QLineEdit(this);
-            if (row.Kind == EditorKind::Secret)
-                edit->setEchoMode(QLineEdit::Password); // never bound: shows only what is typed
-            else
-                table.BindFormatted(row.Item, QString::fromLatin1(row.Format), edit);
-            control = edit;
-            break;
-        }
-        case EditorKind::Combo:
-            control = new QComboBox(this);
-            table.BindControl(row.Item, control);
-            break;
-        case EditorKind::StaticText:
-            control = new QLabel(this);
-            table.BindStaticText(row.Item, static_cast<QLabel*>(control));
-            break;
-        case EditorKind::PortList: {
-            if (!m_portPages) {
-                m_portPages = new QTabWidget(this);
-                m_portPages->setObjectName(QStringLiteral("PageControl1"));
-            }
-            auto* page = new QWidget;
-            page->setObjectName(name);
-            auto* pageLayout = new QVBoxLayout(page);
-            pageLayout->setContentsMargins(0, 0, 0, 0);
-            auto* scroll = new QScrollArea(page);
-            pageLayout->addWidget(scroll);
-            m_portPages->addTab(page, QString::fromUtf8(row.Label));
-            auto* ports = new TStackingPortUitForm(scroll);
-            ports->AddUnit(QStringLiteral("Unit1"), 1, m_spec.PortListBits, 12);
-            ports->ShowUnit(QStringLiteral("1"), QString::fromLatin1(kModelName), 1, portCount, 12);
-            table.BindBitCheckBoxes(row.Item, positions, ports->PortCheckBoxes);
-            m_selectors.insert(row.Item, ports);
-            m_controls.insert(row.Item, ports);
-            continue;
-        }
-        }
-        control->setObjectName(name);
-        m_controls.insert(row.Item, control);
-        AddEditorWidget(row.Label, control);
-    }
-    if (m_portPages)
-        layout->addWidget(m_portPages, 2);
+    auto* grid = new QGridLayout;
+    layout->addLayout(grid);
+    m_editor.Build(this, grid, *TableBinding, m_spec.Editor, m_spec.PortListBits, portCount);
+    if (QTabWidget* pages = m_editor.PortPages())
+        layout->addWidget(pages, 2);
 
     auto* buttons = new QHBoxLayout;
     addButton(buttons, "Refresh", "RefreshBtn", &TTableScreen::RefreshBtnClick);
@@ -152,36 +74,24 @@ void TTableScreen::buildControls(int portCount) {
     connect(model, &QAbstractItemModel::rowsInserted, this, &TTableScreen::showCount);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &TTableScreen::showCount);
     connect(model, &QAbstractItemModel::modelReset, this, &TTableScreen::showCount);
+    NxSNMPRequest2Edits& table = *TableBinding;
     AttachStatus(table);
     table.SavedSelectHandler = [this](int row, bool selected) { RowSelected(row, selected); };
     table.AttachListView(m_list, true);
     showButtonsForSelection(false);
 }
 
-void TTableScreen::AddEditorWidget(const char* label, QWidget* widget) {
-    const int row = m_editorCells / 2;
-    const int column = (m_editorCells % 2) * 2;
-    m_editor->addWidget(new QLabel(QString::fromUtf8(label), this), row, column);
-    m_editor->addWidget(widget, row, column + 1);
-    ++m_editorCells;
-}
-
-QPushButton* TTableScreen::addButton(QHBoxLayout* row, const char* caption, const char* name,
-                                     void (TTableScreen::*handler)()) {
+void TTableScreen::addButton(QHBoxLayout* row, const char* caption, const char* name,
+                             void (TTableScreen::*handler)()) {
     auto* button = new QPushButton(QString::fromLatin1(caption), this);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     row->addWidget(button);
-    return button;
 }
 
 QPushButton* TTableScreen::Button(const char* name) const {
     return findChild<QPushButton*>(QString::fromLatin1(name));
-}
-
-TStackingPortUitForm* TTableScreen::PortSelector(int item) const {
-    return m_selectors.value(item);
 }
 
 void TTableScreen::StartFirstRead() {
@@ -206,40 +116,13 @@ void TTableScreen::RowSelected(int, bool selected) {
     if (!selected)
         ClearEditor();
     else
-        for (int i : m_secrets) // a row shows no secret, and none is sent unless typed
-            if (auto* edit = qobject_cast<QLineEdit*>(m_controls.value(i)))
-                edit->clear();
+        m_editor.ClearSecrets(); // a row shows no secret, and none is sent unless typed
     showButtonsForSelection(selected);
 }
 
-void TTableScreen::ClearEditor() {
-    for (QWidget* control : std::as_const(m_controls)) {
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            edit->clear();
-        else if (auto* combo = qobject_cast<QComboBox*>(control))
-            combo->setCurrentIndex(-1);
-    }
-    for (const QPointer<TStackingPortUitForm>& ports : std::as_const(m_selectors))
-        if (ports)
-            for (int i = 0; i < m_spec.PortListBits && i < ports->PortCheckBoxes.size(); ++i)
-                ports->PortCheckBoxes[i]->setChecked(false);
-}
-
 void TTableScreen::SelectValue(int item, int32_t value) {
-    auto* combo = qobject_cast<QComboBox*>(m_controls.value(item));
-    const NxOptionList* options = TableBinding ? TableBinding->Request.VarList.Item(item).Options : nullptr;
-    if (combo && options)
-        combo->setCurrentIndex(options->FindValue(QString::number(value)));
-}
-
-std::vector<int> TTableScreen::withTypedSecrets(Columns columns) const {
-    std::vector<int> out;
-    for (int i : columns) {
-        auto* edit = qobject_cast<QLineEdit*>(m_controls.value(i));
-        if (!m_secrets.contains(i) || (edit && !edit->text().isEmpty()))
-            out.push_back(i);
-    }
-    return out;
+    if (TableBinding)
+        m_editor.SelectValue(*TableBinding, item, value);
 }
 
 // ---- handlers ----
@@ -270,7 +153,7 @@ void TTableScreen::AddBtnClick() {
         return;
     SelectValue(m_spec.StatusItem, RowStatus::CreateAndGo);
     RunCycle(*TableBinding, [this] {
-        WriteChain(*TableBinding, {withTypedSecrets(m_spec.AddColumns)},
+        WriteChain(*TableBinding, {m_editor.Sent(m_spec.AddColumns)},
                    [this](bool ok) { RefreshAfterWrite(ok); });
     });
 }
@@ -279,7 +162,7 @@ void TTableScreen::SetBtnClick() {
     if (!TableBinding || m_list->SelectedRow() < 0 || !CheckReady(TableBinding))
         return;
     std::vector<Pdu> pdus;
-    const std::vector<int> columns = withTypedSecrets(m_spec.SetColumns);
+    const std::vector<int> columns = m_editor.Sent(m_spec.SetColumns);
     if (m_spec.SetAs == SetPdus::Together)
         pdus.push_back(columns);
     else
@@ -309,14 +192,6 @@ void TTableScreen::btnStopClick() {
 
 void TTableScreen::FormClose() {
     m_list->Select(-1);
-    for (QPointer<TStackingPortUitForm>& ports : m_selectors) {
-        if (!ports)
-            continue;
-        ports->PortCheckBoxes.clear();
-        ports->UnitSheets.clear();
-        delete ports.data();
-    }
-    m_selectors.clear();
-    m_controls.clear();
+    m_editor.TearDown();
     TScreenBase::FormClose();
 }

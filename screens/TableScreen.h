@@ -1,52 +1,47 @@
 #pragma once
-#include "screens/EditorRows.h"
 #include "screens/ScreenBase.h"
+#include "screens/ScreenEditor.h"
 
-#include <QHash>
-#include <QList>
 #include <QPointer>
 
 class NxListView;
-class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class QTabWidget;
-class TStackingPortUitForm;
 
 // What a hand-written table screen is made of, as data.
 struct TableScreenSpec {
-    const char* Caption = "";       // the design caption (the menu replaces it)
+    const char* Caption = ""; // the design caption (the menu replaces it)
     const VarDescriptor* Table = nullptr;
-    uint8_t Kind = 0;               // MVT_UMV, MVT_FMV ...
+    uint8_t Kind = 0; // MVT_UMV, MVT_FMV ...
     int KeyCount = 1;
     const char* ListName = "LV_List"; // object name of the list view
     const char* CountName = "ST_Count";
     EditorRows Editor{};
-    int PortListBits = 32;          // check boxes per port-list page (32 or 64)
-    int StatusItem = -1;            // the RowStatus column: Add creates, Delete destroys
-    Columns AddColumns{};           // sent with createAndGo in one PDU; empty: no "Add"
-    Columns SetColumns{};           // empty: no "Set"
+    int PortListBits = 32;  // check boxes per port-list page (32 or 64)
+    int StatusItem = -1;    // the RowStatus column: Add creates, Delete destroys
+    Columns AddColumns{};   // sent with createAndGo in one PDU; empty: no "Add"
+    Columns SetColumns{};   // empty: no "Set"
     SetPdus SetAs = SetPdus::Together;
     StatusPlace Status = StatusPlace::Memo;
-    int Width = 760, Height = 600;  // at 96 dpi
+    int Width = 760, Height = 600; // at 96 dpi
 };
 
 // The kit of a hand-written table screen: the list with its row counter, an
-// editor grid from EditorRow data, port-list tab pages (selectors made for
-// the model's port count, cleared and torn down here), the buttons
+// editor grid from EditorRow data (TScreenEditor: port-list tab pages made
+// for the model's port count, cleared and torn down here), the buttons
 // "Refresh", "Set", "Add", "Delete", "Stop", "Close" (object names RefreshBtn,
 // SetBtn, AddBtn, DeleteBtn, btnStop, btnClose; none is a default button),
 // their handlers, the selection rule (a row selected: Set and Delete; none:
-// Add and an empty editor) and the status target. The rules of TScreenBase
-// hold for every screen built on it.
+// Add and an empty editor) and the status target. Add sends AddColumns with
+// createAndGo, Set sends SetColumns, Delete sends destroy alone; each write
+// is followed by a read of the table. The rules of TScreenBase hold.
 //
 //   constexpr TableScreenSpec kSpec{.Caption = "Trunk Form", .Table = kTrunk, .Kind = MVT_UMV,
 //       .Editor = kEditor, .StatusItem = 4, .AddColumns = kAdd, .SetColumns = kSet};
-//   class TTrunkForm : public TTableScreen {
-//   public:
-//       TTrunkForm(QWidget* parent, int ports) : TTableScreen(parent, ports, kSpec) { StartFirstRead(); }
-//   };
+//   TTrunkForm::TTrunkForm(QWidget* parent, int ports) : TTableScreen(parent, ports, kSpec) {
+//       StartFirstRead();
+//   }
 class TTableScreen : public TScreenBase {
     Q_OBJECT
 public:
@@ -55,9 +50,9 @@ public:
 
     const TableScreenSpec& Spec() const { return m_spec; }
     NxListView* List() const { return m_list; }
-    // The bound control of `item` (the port selector for a port list).
-    QWidget* Control(int item) const { return m_controls.value(item); }
-    TStackingPortUitForm* PortSelector(int item) const;
+    // The control of `item` (the port selector of a port list).
+    QWidget* Control(int item) const { return m_editor.Control(item); }
+    TStackingPortUitForm* PortSelector(int item) const { return m_editor.PortSelector(item); }
     QPushButton* Button(const char* name) const;
     QPointer<NxSNMPRequest2Edits> TableBinding;
 
@@ -66,40 +61,32 @@ public:
     virtual void AddBtnClick();
     virtual void SetBtnClick();
     virtual void DeleteBtnClick();
-    virtual void btnStopClick();
+    void btnStopClick();
     void btnCloseClick() { close(); }
-    // Empties every edit and combo box and unchecks the port boxes.
-    virtual void ClearEditor();
+    void ClearEditor() { m_editor.Clear(); }
 
 protected:
     // The first walk of the table; the screen calls it at the end of its
     // constructor.
     void StartFirstRead();
     // Adds a labelled widget of the screen's own to the editor grid.
-    void AddEditorWidget(const char* label, QWidget* widget);
+    void AddEditorWidget(const char* label, QWidget* widget) { m_editor.Add(label, widget); }
     // A row was selected (or the selection cleared); the binding has shown it.
     virtual void RowSelected(int row, bool selected);
     // Selects `value` of item `item`'s options in its combo box.
     void SelectValue(int item, int32_t value);
-    // Refresh the list and empty the editor after a write.
+    // After a write chain: read the table again and empty the editor.
     void RefreshAfterWrite(bool allOk);
     void FormClose() override;
 
 private:
     void buildControls(int portCount);
-    QPushButton* addButton(QHBoxLayout* row, const char* caption, const char* name, void (TTableScreen::*handler)());
+    void addButton(QHBoxLayout* row, const char* caption, const char* name, void (TTableScreen::*handler)());
     void showButtonsForSelection(bool selected);
     void showCount();
-    // Columns with the secrets the operator did not type left out.
-    std::vector<int> withTypedSecrets(Columns columns) const;
 
     TableScreenSpec m_spec;
+    TScreenEditor m_editor;
     NxListView* m_list = nullptr;
     QLabel* m_count = nullptr;
-    QGridLayout* m_editor = nullptr;
-    int m_editorCells = 0;
-    QTabWidget* m_portPages = nullptr;
-    QHash<int, QWidget*> m_controls;
-    QHash<int, QPointer<TStackingPortUitForm>> m_selectors;
-    QList<int> m_secrets;
 };
