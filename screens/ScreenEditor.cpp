@@ -3,6 +3,7 @@
 #include "screens/ScreenBase.h"
 #include "screens/layer2/StackingPortUitForm.h"
 #include "snmp/OptionList.h"
+#include "views/ValueOctets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,6 +97,20 @@ void TScreenEditor::ClearSecrets() {
     for (int i : m_secrets)
         if (auto* edit = qobject_cast<QLineEdit*>(m_controls.value(i)))
             edit->clear();
+}
+
+void TScreenEditor::PadPortLists(NxSNMPRequest2Edits& binding) const {
+    const int octets = (m_portListBits + 7) / 8;
+    for (auto it = m_selectors.cbegin(); it != m_selectors.cend(); ++it) {
+        NxSNMPVarItem& item = binding.Request.VarList.Item(it.key());
+        if (item.Value.startsWith(QLatin1Char('('))) // "(NULL)", "(NOTDONE)": nothing was read
+            continue;
+        QByteArray list = ValueTextToOctets(item.Syntax, item.Value);
+        if (list.size() < octets) {
+            list.append(QByteArray(octets - list.size(), '\0'));
+            item.Value = OctetsToValueText(item.Syntax, list);
+        }
+    }
 }
 
 void TScreenEditor::CollectSecrets(NxSNMPRequest2Edits& binding) const {

@@ -37,6 +37,9 @@ public:
     void Clear();
     // Empties the secrets' edits (a row shown holds none).
     void ClearSecrets();
+    // Port lists shorter than their check boxes read as "those ports clear":
+    // pads them with zero octets so every box has its bit.
+    void PadPortLists(NxSNMPRequest2Edits& binding) const;
     // The secrets' typed texts into the list's items.
     void CollectSecrets(NxSNMPRequest2Edits& binding) const;
     // Selects `value` of item `item`'s options in its combo box.
@@ -65,6 +68,7 @@ public:
     void ShowRow() override {
         for (int i : m_editor->Secrets())
             Request.VarList.Item(i).Value.clear();
+        m_editor->PadPortLists(*this);
         NxSNMPRequest2Edits::ShowRow();
     }
     void CollectValues() override {
