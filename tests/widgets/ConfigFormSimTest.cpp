@@ -23,7 +23,7 @@
 #include "views/SNMPListViewPanel.h"
 
 #include "tests/support/NetSnmpTools.h"
-#include "tests/support/SimProcess.h"
+#include "tests/support/SimFixture.h"
 #include "tests/support/Wait.h"
 
 #include <QApplication>
@@ -86,29 +86,14 @@ const QString kTrapStatus = "1.3.6.1.4.1.32473.12.1.4.2.1.5";
 const QString kNms1 = ".110.109.115.49";
 const QString kNms3 = ".110.109.115.51";
 
-class ConfigFormSimTest : public ::testing::Test {
+class ConfigFormSimTest : public SimFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!SnmpStack::Instance())
-            CreateGlobalSession(BootDir().path());
-    }
-
-    void SetUp() override {
-        ResetMessageTables();
-        Dialogs::SetScripted(true);
-        Dialogs::ClearHistory();
-        sim = std::make_unique<SimProcess>();
-        ASSERT_TRUE(sim->Ok()) << sim->Error().toStdString();
-        SessionDefaults().device = NxSNMPDevice{"127.0.0.1", sim->port()};
-        SessionDefaults().security.version = 1; // v2c
-    }
     void TearDown() override {
         for (QTimer* t : drivers)
             delete t;
         drivers.clear();
         form.reset();
-        sim.reset();
-        Dialogs::ClearHistory();
+        SimFixture::TearDown();
     }
 
     // Opens a generic screen as the menu does, but shown without a modal
@@ -178,7 +163,6 @@ protected:
     }
     static bool ToolsAvailable() { return !QStandardPaths::findExecutable("snmpget").isEmpty(); }
 
-    std::unique_ptr<SimProcess> sim;
     std::unique_ptr<TConfigForm> form;
     std::vector<QTimer*> drivers;
     int opened = 0;

@@ -8,7 +8,7 @@
 #include "snmp/Syntax.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/NetSnmpTools.h"
-#include "tests/support/SimProcess.h"
+#include "tests/support/SimFixture.h"
 #include "tests/support/Wait.h"
 #include "views/Dialogs.h"
 #include "views/ListView.h"
@@ -89,21 +89,13 @@ QString PortPositions() {
     return p.join(',');
 }
 
-class Request2EditsSimTest : public ::testing::Test {
+class Request2EditsSimTest : public SimFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!SnmpStack::Instance())
-            CreateGlobalSession(BootDir().path());
-    }
-
+    SimProcess::Options SimOptions() const override { return {{"--synthetic-rows", "100"}, {}, {}, false}; }
     void SetUp() override {
-        ResetMessageTables();
-        Dialogs::SetScripted(true);
-        Dialogs::ClearHistory();
-        sim = std::make_unique<SimProcess>(SimProcess::Options{{"--synthetic-rows", "100"}, {}, {}, false});
-        ASSERT_TRUE(sim->Ok()) << sim->Error().toStdString();
-        SessionDefaults().device = NxSNMPDevice{"127.0.0.1", sim->port()};
-        SessionDefaults().security.version = 1; // v2c
+        SimFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         form = std::make_unique<QWidget>();
         layout = new QVBoxLayout(form.get());
         memo = make<QPlainTextEdit>();
@@ -112,8 +104,7 @@ protected:
     void TearDown() override {
         bindings.clear();
         form.reset();
-        sim.reset();
-        Dialogs::ClearHistory();
+        SimFixture::TearDown();
     }
 
     template <class W> W* make() {
@@ -147,12 +138,8 @@ protected:
     }
     QStringList memoLines() const { return memo->toPlainText().split('\n', Qt::SkipEmptyParts); }
 
-    // What the agent holds, read with net-snmp's snmpget (value only, hex
-    // for octet strings).
-    QString AgentValue(const QString& oid) const { return SnmpGetValue(sim->Target(), oid); }
     static bool ToolsAvailable() { return !QStandardPaths::findExecutable("snmpget").isEmpty(); }
 
-    std::unique_ptr<SimProcess> sim;
     std::unique_ptr<QWidget> form;
     QVBoxLayout* layout = nullptr;
     QPlainTextEdit* memo = nullptr;
