@@ -60,8 +60,12 @@ void TSNMPEditorPanel::SetItemFormatChecked(int i, const QString& format, Constr
 }
 
 bool TSNMPEditorPanel::SetBtnClick(QPushButton* sender) {
-    if (!Binding)
+    if (!Binding || Binding->IsReadingSync())
         return false;
+    // The Add and Edit dialogs' button (tag 1) closes its dialog after a
+    // write that went through; a failed one leaves the dialog open with what
+    // the operator typed, and the error in front of it.
+    const bool inDialog = sender && sender->property("tag").toInt() == 1;
     NxSNMPVarList& vars = Binding->Request.VarList;
     const uint8_t mode = Binding->Mode;
     Binding->Mode = 0;
@@ -88,7 +92,10 @@ bool TSNMPEditorPanel::SetBtnClick(QPushButton* sender) {
             ok = Binding->Apply(false, false, QString(), nullptr);
     } catch (const NxException& e) {
         ok = false;
-        Binding->ShowStatus(e.text());
+        if (Binding)
+            Binding->ShowStatus(e.text());
+        if (inDialog)
+            Dialogs::Error(sender->window(), e.text());
     }
     if (Binding)
         Binding->Mode = mode;
@@ -98,7 +105,7 @@ bool TSNMPEditorPanel::SetBtnClick(QPushButton* sender) {
         wait.Duration = WaitDuration;
         wait.exec();
     }
-    if (!refused && sender && sender->property("tag").toInt() == 1)
+    if (ok && inDialog)
         sender->window()->close();
     return ok;
 }
