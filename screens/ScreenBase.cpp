@@ -59,17 +59,16 @@ void TScreenBase::AttachStatus(NxSNMPRequest2Controls& binding, bool tracked) {
         binding.SetStatusTarget(m_statusMemo.data());
     else if (m_statusPanel)
         binding.SetStatusTarget(m_statusPanel.data());
-    binding.OnGetDone = [this, tracked](NxSNMPRequest2Controls* b, const NxSNMPError& result) {
+    binding.OnGetDone = [](NxSNMPRequest2Controls* b, const NxSNMPError& result) {
         // The binding hands failed reads here instead of showing them.
         if (result.code != 0)
             b->OnGetError(result);
-        if (tracked)
-            DataComplete = true;
     };
-    if (tracked)
+    if (tracked) {
+        // Every end of its refresh, however it ended, makes the screen usable.
         m_tracked = &binding;
-    if (tracked)
         connect(&binding, &NxSNMPRequest2Controls::RefreshEnded, this, [this] { DataComplete = true; });
+    }
     // An agent's refusal of a write belongs with the other results, not in a
     // box the operator must dismiss; a chain of writes goes on or ends here.
     binding.OnSetDone = [this](NxSNMPRequest2Controls* b, const NxSNMPError& result) {
@@ -234,7 +233,12 @@ void TScreenBase::ReleaseBindings() {
             QTimer::singleShot(10, &pause, &QEventLoop::quit);
             pause.exec();
         }
-        binding.reset();
+        // Nothing of the screen may run once it goes; the binding itself goes
+        // now, or when a step of its own still on the stack has returned.
+        binding->OnGetDone = nullptr;
+        binding->OnSetDone = nullptr;
+        binding->disconnect(this);
+        binding.release()->Release();
     }
     m_bindings.clear();
 }

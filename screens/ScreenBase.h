@@ -92,9 +92,7 @@ protected:
     // True when nothing runs; else shows "Get data not complete" (false
     // without a word once the binding is gone).
     bool CheckReady(const NxSNMPRequest2Controls* binding);
-    static bool Busy(const NxSNMPRequest2Controls& binding) {
-        return binding.Busy || binding.Request.Outstanding > 0;
-    }
+    static bool Busy(const NxSNMPRequest2Controls& binding) { return !binding.IsIdle(); }
     // Runs `steps`; a library failure in them makes the screen usable again
     // and shows its text in the status target. False after a failure.
     bool Guarded(NxSNMPRequest2Controls& binding, const std::function<void()>& steps);

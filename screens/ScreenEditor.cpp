@@ -59,7 +59,8 @@ void TScreenEditor::Build(QWidget* screen, QGridLayout* grid, NxSNMPRequest2Edit
             m_portPages->addTab(page, QString::fromUtf8(row.Label));
             auto* ports = new TStackingPortUitForm(scroll);
             ports->AddUnit(QStringLiteral("Unit1"), 1, portListBits, 12);
-            ports->ShowUnit(QStringLiteral("1"), QString::fromLatin1(TScreenBase::kModelName), 1, portCount, 12);
+            ports->ShowUnit(QStringLiteral("1"), QString::fromLatin1(TScreenBase::kModelName), 1, portCount,
+                            12);
             binding.BindBitCheckBoxes(row.Item, positions, ports->PortCheckBoxes);
             m_selectors.insert(row.Item, ports);
             m_controls.insert(row.Item, ports);

@@ -64,7 +64,8 @@ private:
 // and what the operator typed into its edit is what a write sends.
 class TScreenBinding : public NxSNMPRequest2Edits {
 public:
-    TScreenBinding(QWidget* owner, const TScreenEditor* editor) : NxSNMPRequest2Edits(owner), m_editor(editor) {}
+    TScreenBinding(QWidget* owner, const TScreenEditor* editor)
+        : NxSNMPRequest2Edits(owner), m_editor(editor) {}
     void ShowRow() override {
         for (int i : m_editor->Secrets())
             Request.VarList.Item(i).Value.clear();

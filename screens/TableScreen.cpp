@@ -1,20 +1,14 @@
 #include "screens/TableScreen.h"
 
-#include "screens/layer2/StackingPortUitForm.h"
 #include "snmp/CommonOptions.h"
-#include "snmp/OptionList.h"
 #include "views/FormPlacement.h"
 #include "views/ListView.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>

@@ -18,10 +18,10 @@ struct TableScreenSpec {
     const char* ListName = "LV_List"; // object name of the list view
     const char* CountName = "ST_Count";
     EditorRows Editor{};
-    int PortListBits = 32;  // check boxes per port-list page (32 or 64)
-    int StatusItem = -1;    // the RowStatus column: Add creates, Delete destroys
-    Columns AddColumns{};   // sent with createAndGo in one PDU; empty: no "Add"
-    Columns SetColumns{};   // empty: no "Set"
+    int PortListBits = 32; // check boxes per port-list page (32 or 64)
+    int StatusItem = -1;   // the RowStatus column: Add creates, Delete destroys
+    Columns AddColumns{};  // sent with createAndGo in one PDU; empty: no "Add"
+    Columns SetColumns{};  // empty: no "Set"
     SetPdus SetAs = SetPdus::Together;
     StatusPlace Status = StatusPlace::Memo;
     int Width = 760, Height = 600; // at 96 dpi

@@ -78,7 +78,8 @@ TVlanStaticForm::TVlanStaticForm(QWidget* parent, int portCount) : TTableScreen(
     NextFreeIndexBinding = NewBinding(kNextFreeLocalVlanIndex, SVT_SV, 0);
     AttachStatus(*NextFreeIndexBinding, false);
     NextFreeIndexBinding->Mode = 0;
-    Guarded(*NextFreeIndexBinding, [this] { NextFreeIndexBinding->BindStaticText(0, NextFreeLocalVlanIndex); });
+    Guarded(*NextFreeIndexBinding,
+            [this] { NextFreeIndexBinding->BindStaticText(0, NextFreeLocalVlanIndex); });
     readNextFreeIndex();
 }
 

@@ -84,7 +84,7 @@ constexpr Case kCases[] = {
     {"multicast v6", IsMulticastIPv6, "::ff", false},
     {"mac", Mac, "001A2B3C4D5E", true},
     {"mac", Mac, "aabbccddeeff", true},
-    {"mac", Mac, "001A2B3C4D5", false},   // an odd number of digits made a wrong MAC
+    {"mac", Mac, "001A2B3C4D5", false}, // an odd number of digits made a wrong MAC
     {"mac", Mac, "001A2B3C4D5E0", false},
     {"mac", Mac, "00-1A-2B-3C-4D-5E", false},
     {"mac", Mac, "001A2B3C4D5G", false},

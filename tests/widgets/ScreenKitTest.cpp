@@ -47,11 +47,12 @@ constexpr int kSet[] = {ItemPorts, ItemKey, ItemName};
 class TestScreen : public TScalarScreen {
 public:
     TestScreen(int ports, StatusPlace status)
-        : TScalarScreen(nullptr, ports, ScalarScreenSpec{.Caption = "Kit Test",
-                                                         .Table = kGroup,
-                                                         .Editor = kEditor,
-                                                         .SetColumns = kSet,
-                                                         .Status = status}) {
+        : TScalarScreen(nullptr, ports,
+                        ScalarScreenSpec{.Caption = "Kit Test",
+                                         .Table = kGroup,
+                                         .Editor = kEditor,
+                                         .SetColumns = kSet,
+                                         .Status = status}) {
         StartFirstRead();
     }
 };
