@@ -2,7 +2,8 @@
 // test's own against a scripted agent: a short port list reads as "those
 // ports clear", a secret is never shown and is sent only when typed, read
 // errors reach the status target (a memo or status-bar panel 0), and every
-// button has a name and is no default button.
+// button has a name and is no default button. Also the scoped exclusion of
+// items from a write that screens and the generic panels share.
 #include "screens/ScalarScreen.h"
 #include "snmp/Messages.h"
 #include "snmp/Oid.h"
@@ -14,6 +15,7 @@
 #include "tests/support/SimFixture.h"
 #include "tests/support/Wait.h"
 #include "views/Dialogs.h"
+#include "views/ItemExclusion.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -190,6 +192,34 @@ TEST_F(ScreenKitTest, ButtonsAreNamedAndNoneIsDefault) {
         EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
         EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The scoped "leave these items out" of screens and generic panels: it marks
+// only items not yet left out, takes exactly those marks off again, and does
+// not touch a binding that is gone.
+TEST(ItemExclusionTest, RestoresExactlyWhatItMarked) {
+    auto binding = std::make_unique<NxSNMPRequest2Controls>(nullptr);
+    binding->Request.VarList.Assign(NxSNMPVarList(kGroup, SVT_SV, 0));
+    NxSNMPVarList& list = binding->Request.VarList;
+    list.Item(ItemName).Flags |= AccInvalid; // left out by someone else
+    const int32_t keyFlags = list.Item(ItemKey).Flags;
+    {
+        const ItemExclusion out = ItemExclusion::AllBut(binding.get(), {ItemPorts});
+        EXPECT_FALSE(list.Item(ItemPorts).Flags & AccInvalid);
+        EXPECT_TRUE(list.Item(ItemKey).Flags & AccInvalid);
+        EXPECT_EQ(out.Marked(), std::vector<int>{ItemKey});
+    }
+    EXPECT_EQ(list.Item(ItemKey).Flags, keyFlags);
+    EXPECT_TRUE(list.Item(ItemName).Flags & AccInvalid) << "a mark it did not set stays";
+
+    auto out = std::make_unique<ItemExclusion>(binding.get(), std::vector<int>{ItemPorts, 7, -1});
+    EXPECT_EQ(out->Marked(), std::vector<int>{ItemPorts});
+    binding.reset();
+    out.reset(); // the binding went first: nothing to restore, no crash
 }
 
 } // namespace
