@@ -1,18 +1,21 @@
 #include "screens/ScreenBase.h"
 
+#include "snmp/Messages.h"
 #include "views/Dialogs.h"
-#include "views/FormPlacement.h"
+#include "views/ItemExclusion.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QPlainTextEdit>
-#include <QStringList>
+#include <QStatusBar>
 #include <QTimer>
 
 TScreenBase::TScreenBase(QWidget* parent) : QDialog(parent) {}
 
 TScreenBase::~TScreenBase() {
-    releaseBindings();
+    ReleaseBindings();
 }
 
 QString TScreenBase::PortPositions(int count) {
@@ -28,29 +31,122 @@ NxSNMPRequest2Edits* TScreenBase::NewBinding(const VarDescriptor* table, uint8_t
     return AdoptBinding(std::move(binding));
 }
 
-void TScreenBase::AttachStatus(NxSNMPRequest2Controls& binding, QPlainTextEdit* memo) {
-    binding.SetStatusTarget(memo);
-    binding.OnGetDone = [this](NxSNMPRequest2Controls* b, const NxSNMPError& result) {
+// ---- status target ----
+
+QPlainTextEdit* TScreenBase::CreateStatusMemo() {
+    if (!m_statusMemo) {
+        m_statusMemo = new QPlainTextEdit(this);
+        m_statusMemo->setObjectName(QStringLiteral("Memo1"));
+        m_statusMemo->setReadOnly(true);
+    }
+    return m_statusMemo;
+}
+
+QStatusBar* TScreenBase::CreateStatusBar() {
+    if (!m_statusBar) {
+        m_statusBar = new QStatusBar(this);
+        m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+        m_statusBar->setSizeGripEnabled(false);
+        m_statusPanel = new QLabel(m_statusBar);
+        m_statusPanel->setObjectName(QStringLiteral("StatusPanel0"));
+        m_statusBar->addWidget(m_statusPanel, 1);
+    }
+    return m_statusBar;
+}
+
+void TScreenBase::AttachStatus(NxSNMPRequest2Controls& binding, bool tracked) {
+    if (m_statusMemo)
+        binding.SetStatusTarget(m_statusMemo.data());
+    else if (m_statusPanel)
+        binding.SetStatusTarget(m_statusPanel.data());
+    binding.OnGetDone = [](NxSNMPRequest2Controls* b, const NxSNMPError& result) {
         // The binding hands failed reads here instead of showing them.
         if (result.code != 0)
             b->OnGetError(result);
-        DataComplete = true;
     };
-    // An agent's refusal of a write belongs in the memo with the other
-    // results, not in a box the operator must dismiss.
-    binding.OnSetDone = [](NxSNMPRequest2Controls* b, const NxSNMPError& result) {
+    if (tracked) {
+        // Every end of its refresh, however it ended, makes the screen usable.
+        m_tracked = &binding;
+        connect(&binding, &NxSNMPRequest2Controls::RefreshEnded, this, [this] { DataComplete = true; });
+    }
+    // An agent's refusal of a write belongs with the other results, not in a
+    // box the operator must dismiss; a chain of writes goes on or ends here.
+    binding.OnSetDone = [this](NxSNMPRequest2Controls* b, const NxSNMPError& result) {
         b->StatusKind = 1;
         b->ShowStatus(result.text);
+        if (m_chain.binding != b)
+            return;
+        if (result.code != 0) {
+            endChain(false);
+            return;
+        }
+        if (!Guarded(*b, [this] { sendNextPdu(); }))
+            endChain(false);
     };
 }
+
+void TScreenBase::ShowStatusText(NxSNMPRequest2Controls& binding, const QString& text) {
+    binding.ShowStatus(text);
+}
+
+QStringList TScreenBase::StatusLines() const {
+    if (m_statusMemo)
+        return m_statusMemo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (m_statusPanel && !m_statusPanel->text().isEmpty())
+        return {m_statusPanel->text()};
+    return {};
+}
+
+QStringList TScreenBase::StatusErrors() const {
+    const QString ok = LibraryMessage(LibOk);
+    QStringList errors;
+    for (const QString& line : StatusLines()) {
+        // "Get: <result> Request:..." -- the result follows the kind.
+        const int colon = line.indexOf(QLatin1String(": "));
+        if (colon < 0 || !line.mid(colon + 2).startsWith(ok))
+            errors << line;
+    }
+    return errors;
+}
+
+bool TScreenBase::Idle() const {
+    for (const auto& binding : m_bindings)
+        if (Busy(*binding))
+            return false;
+    return !ChainRunning();
+}
+
+// ---- cycles ----
 
 bool TScreenBase::CheckReady(const NxSNMPRequest2Controls* binding) {
     if (!binding) // freed by the close sequence: nothing may start any more
         return false;
-    if (DataComplete && !binding->Busy)
+    if (DataComplete && !Busy(*binding) && !ChainRunning())
         return true;
     Dialogs::Info(this, QString::fromLatin1(kNotCompleteText));
     return false;
+}
+
+bool TScreenBase::Guarded(NxSNMPRequest2Controls& binding, const std::function<void()>& steps) {
+    QPointer<NxSNMPRequest2Controls> alive(&binding);
+    try {
+        steps();
+        return true;
+    } catch (const NxException& e) {
+        // Usable again, unless the tracked binding's walk still runs.
+        DataComplete = DataComplete || !m_tracked || !Busy(*m_tracked);
+        if (m_chain.binding == &binding)
+            m_chain = Chain{};
+        if (alive)
+            ShowStatusText(binding, e.text());
+        return false;
+    }
+}
+
+bool TScreenBase::RunCycle(NxSNMPRequest2Controls& binding, const std::function<void()>& steps) {
+    DataComplete = false;
+    binding.Request.Active = true;
+    return Guarded(binding, steps);
 }
 
 void TScreenBase::StartRefresh(NxSNMPRequest2Controls& binding) {
@@ -58,48 +154,50 @@ void TScreenBase::StartRefresh(NxSNMPRequest2Controls& binding) {
         DataComplete = true;
 }
 
-bool TScreenBase::WriteColumns(NxSNMPRequest2Controls& binding, std::initializer_list<int> excluded) {
-    return write(binding, std::vector<int>(excluded));
+void TScreenBase::WriteChain(NxSNMPRequest2Controls& binding, std::vector<Pdu> pdus,
+                             std::function<void(bool)> after) {
+    binding.CollectValues();
+    m_chain = Chain{&binding, std::move(pdus), 0, std::move(after)};
+    sendNextPdu();
 }
 
-bool TScreenBase::WriteColumn(NxSNMPRequest2Controls& binding, int column) {
-    std::vector<int> others;
-    const NxSNMPVarList& list = binding.Request.VarList;
-    for (int i = list.KeyCount; i < list.Count(); ++i)
-        if (i != column)
-            others.push_back(i);
-    return write(binding, others);
-}
-
-bool TScreenBase::write(NxSNMPRequest2Controls& binding, const std::vector<int>& excluded) {
-    NxSNMPVarList& list = binding.Request.VarList;
-    std::vector<int32_t> saved;
-    for (int i = 0; i < list.Count(); ++i)
-        saved.push_back(list.Item(i).Flags);
-    // Puts the flags back on every way out, exceptions included.
-    struct Restore {
-        NxSNMPVarList& list;
-        const std::vector<int32_t>& saved;
-        ~Restore() {
-            for (int i = 0; i < list.Count() && i < int(saved.size()); ++i)
-                list.Item(i).Flags = saved[size_t(i)];
+void TScreenBase::sendNextPdu() {
+    NxSNMPRequest2Controls* binding = m_chain.binding;
+    while (binding && m_chain.next < m_chain.pdus.size()) {
+        bool sent = false;
+        {
+            const ItemExclusion others = ItemExclusion::AllBut(binding, m_chain.pdus[m_chain.next++]);
+            sent = binding->Apply(false, false);
         }
-    } restore{list, saved};
-    for (int i : excluded)
-        if (i >= 0 && i < list.Count())
-            list.Item(i).Flags = AccInvalid;
-    return binding.Apply(false, true);
+        if (!sent) {
+            endChain(false); // refused before sending, or stopped
+            return;
+        }
+        if (binding->Mode != 0)
+            return; // the reply goes on (OnSetDone)
+    }
+    if (binding)
+        endChain(true);
 }
+
+void TScreenBase::endChain(bool allOk) {
+    std::function<void(bool)> after = std::move(m_chain.after);
+    m_chain = Chain{};
+    if (after)
+        after(allOk);
+}
+
+// ---- closing ----
 
 bool TScreenBase::FormCloseQuery() {
-    if (DataComplete)
+    if (DataComplete && !ChainRunning())
         return true;
     Dialogs::Info(this, QString::fromLatin1(kNotCompleteText));
     return false;
 }
 
 void TScreenBase::FormClose() {
-    releaseBindings();
+    ReleaseBindings();
 }
 
 void TScreenBase::closeEvent(QCloseEvent* event) {
@@ -120,16 +218,27 @@ void TScreenBase::reject() {
     close();
 }
 
-void TScreenBase::releaseBindings() {
+void TScreenBase::ReleaseBindings() {
+    m_chain = Chain{};
     for (auto& binding : m_bindings) {
         binding->Request.Active = false;
-        // The walk ends with the reply in hand; its time-out bounds the wait.
-        while (binding->Busy) {
-            QEventLoop wait;
-            QTimer::singleShot(20, &wait, &QEventLoop::quit);
-            wait.exec();
+        // A stopped walk ends with its outstanding reply or its time-out; the
+        // cap only guards against a binding that never reports back.
+        const NxSNMPRequest& request = binding->Request;
+        const qint64 cap = qint64(request.TimeOut) * 10 * (request.Retries + 1) + 2000;
+        QElapsedTimer waited;
+        waited.start();
+        while (Busy(*binding) && waited.elapsed() < cap) {
+            QEventLoop pause;
+            QTimer::singleShot(10, &pause, &QEventLoop::quit);
+            pause.exec();
         }
-        binding.reset();
+        // Nothing of the screen may run once it goes; the binding itself goes
+        // now, or when a step of its own still on the stack has returned.
+        binding->OnGetDone = nullptr;
+        binding->OnSetDone = nullptr;
+        binding->disconnect(this);
+        binding.release()->Release();
     }
     m_bindings.clear();
 }

@@ -4,24 +4,40 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
-#include <initializer_list>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QPlainTextEdit;
+class QStatusBar;
 
-// What every hand-written table screen shares: the DataComplete flag that
-// refuses a second read or a write while a cycle runs, the bindings the
-// screen owns, the flag juggling that picks the columns of a write, and the
-// close sequence (refused while a cycle runs; stop, wait and free bindings).
+// What every hand-written screen shares, and the rules each of them keeps:
+// - DataComplete is false while a read or write cycle runs and refuses a
+//   second read, a write and closing ("Get data not complete"); the end of
+//   the tracked binding's refresh (RefreshEnded: complete, stopped, failed or
+//   refused) sets it again. Busy checks count the request's outstanding
+//   replies too: after the first of several sets Busy is already false.
+// - Read errors and time-outs always reach the status target (a memo or
+//   status-bar panel 0): an unreachable switch never looks like an empty
+//   table. A write refused by the agent is reported there too.
+// - Handlers run the library through Guarded: a library failure becomes the
+//   status text and the screen stays usable; no handler has its own catch.
+// - A write sends exactly the columns the screen names (ItemExclusion does
+//   the flag work). Writes of several PDUs are chained on their replies and
+//   stop at the first refusal.
+// - A RowStatus row is removed with destroy alone (TTableScreen's Delete).
+// - Port lists: the port count comes from the model (ModelPortCount), never a
+//   fixed number; a port list shorter than its check boxes reads as "those
+//   ports clear".
+// - A secret the switch returns (keys, passwords) is never shown, listed or
+//   logged; its edit shows bullets and it is sent only when the operator
+//   typed a new one (TTableScreen's EditorKind::Secret).
+// - Closing stops every binding and waits, capped, for its replies.
 //
-// A screen derives from it, creates its bindings with NewBinding, wires each
-// to its memo with AttachStatus, and in its handlers:
-//   if (!CheckReady(table)) return;                 // "Get data not complete"
-//   RunCycle(*table, [&] {
-//       WriteColumns(*table, {3});                  // all written items but 3
-//       StartRefresh(*table);
-//   });
+// TTableScreen and TScalarScreen build the common UI on it; a screen derives
+// from one of them and supplies its tables.
 class TScreenBase : public QDialog {
     Q_OBJECT
 public:
@@ -45,6 +61,14 @@ public:
     // Escape closes through the same sequence as "Close".
     void reject() override;
 
+    // The status target's lines (a memo's lines, or panel 0's one text).
+    QStringList StatusLines() const;
+    // No binding reads or writes any more (replies outstanding included).
+    bool Idle() const;
+    // Status lines that report a failure: every line of a read or write
+    // that did not end with "Ok!" (the screen crawl requires none).
+    QStringList StatusErrors() const;
+
 protected:
     // A binding owned by the screen over `table`; freed by the close sequence.
     NxSNMPRequest2Edits* NewBinding(const VarDescriptor* table, uint8_t kind, int keyCount);
@@ -53,48 +77,68 @@ protected:
         m_bindings.emplace_back(std::move(binding));
         return raw;
     }
-    // Status lines, read and write errors of `binding` go to `memo`; the end
-    // of its walk (complete, stopped or failed) sets DataComplete.
-    void AttachStatus(NxSNMPRequest2Controls& binding, QPlainTextEdit* memo);
+
+    // The screen's status target: a read-only memo, or a status bar whose
+    // panel 0 takes the lines. Created once; the screen places the widget.
+    QPlainTextEdit* CreateStatusMemo();
+    QStatusBar* CreateStatusBar();
+    // Status lines, read errors and write results of `binding` go to the
+    // status target. With `tracked`, the end of its refresh sets
+    // DataComplete (one binding per screen drives DataComplete).
+    void AttachStatus(NxSNMPRequest2Controls& binding, bool tracked = true);
+    // Shows `text` in the status target through `binding`'s status format.
+    void ShowStatusText(NxSNMPRequest2Controls& binding, const QString& text);
 
     // True when nothing runs; else shows "Get data not complete" (false
     // without a word once the binding is gone).
     bool CheckReady(const NxSNMPRequest2Controls* binding);
+    static bool Busy(const NxSNMPRequest2Controls& binding) { return !binding.IsIdle(); }
+    // Runs `steps`; a library failure in them makes the screen usable again
+    // and shows its text in the status target. False after a failure.
+    bool Guarded(NxSNMPRequest2Controls& binding, const std::function<void()>& steps);
     // Starts a cycle on `binding`: DataComplete false, Active set, then
-    // `steps`. A library failure in them makes the screen usable again and
-    // shows its text in the binding's status target.
-    template <class Steps> void RunCycle(NxSNMPRequest2Controls& binding, Steps steps) {
-        DataComplete = false;
-        binding.Request.Active = true;
-        try {
-            steps();
-        } catch (const NxException& e) {
-            DataComplete = true;
-            binding.ShowStatus(e.text());
-        }
-    }
+    // `steps` through Guarded.
+    bool RunCycle(NxSNMPRequest2Controls& binding, const std::function<void()>& steps);
     // Reads again; when nothing was sent (no walk to end) the screen is
     // usable again at once.
     void StartRefresh(NxSNMPRequest2Controls& binding);
-    // One set of the binding's written items less `excluded` (marked
-    // "invalid" for this write only; the items' flags are as before
-    // afterwards, whatever happened). Values come from the bound controls.
-    bool WriteColumns(NxSNMPRequest2Controls& binding, std::initializer_list<int> excluded);
-    // One set of item `column` alone (every other non-key item marked
-    // "invalid"; the key columns give the instance).
-    bool WriteColumn(NxSNMPRequest2Controls& binding, int column);
+
+    // One write of several PDUs, each sending exactly its `columns` (with the
+    // key columns as instance). The values are taken from the controls once,
+    // before the first PDU. Each PDU goes out when the previous one was
+    // answered; the first refusal ends the chain. `after` runs when the
+    // chain ends, whether it went through or not (usually a refresh).
+    using Pdu = std::vector<int>;
+    void WriteChain(NxSNMPRequest2Controls& binding, std::vector<Pdu> pdus,
+                    std::function<void(bool allOk)> after);
+    bool ChainRunning() const { return m_chain.binding != nullptr; }
 
     // Closing: FormCloseQuery refuses while a cycle runs; FormClose stops
-    // each binding, waits until it is idle and frees it. Screens add their
-    // own clean-up and call the base.
+    // each binding, waits until it is idle (capped by its time-out) and frees
+    // it. Screens add their own clean-up and call the base.
     virtual bool FormCloseQuery();
     virtual void FormClose();
     void closeEvent(QCloseEvent* event) override;
 
-private:
-    bool write(NxSNMPRequest2Controls& binding, const std::vector<int>& excluded);
-    void releaseBindings();
+    QPointer<QPlainTextEdit> m_statusMemo;
+    QPointer<QStatusBar> m_statusBar;
+    QPointer<QLabel> m_statusPanel;
 
+    // Stops, waits for and frees every binding (FormClose; a screen's
+    // destructor when its bindings refer to its own members).
+    void ReleaseBindings();
+
+private:
+    void sendNextPdu();
+    void endChain(bool allOk);
+
+    struct Chain {
+        NxSNMPRequest2Controls* binding = nullptr;
+        std::vector<Pdu> pdus;
+        size_t next = 0;
+        std::function<void(bool)> after;
+    } m_chain;
     std::vector<std::unique_ptr<NxSNMPRequest2Controls>> m_bindings;
+    QPointer<NxSNMPRequest2Controls> m_tracked; // its refresh drives DataComplete
     bool m_closed = false;
 };

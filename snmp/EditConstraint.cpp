@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 bool g_refocusing = false;
@@ -33,6 +35,13 @@ void DefaultReport(QWidget* owner, const QString& text) {
 
 int EditTag(const QLineEdit* edit) {
     return edit->property(kEditTagProperty).toInt();
+}
+
+// Characters the operator may type; 0 for no limit. For "n" the length
+// counts numbers, not characters: as a character limit it would make a list
+// such as four numbers of an address untypeable.
+int TypedLengthLimit(const ConstraintFormat& format) {
+    return format.conversion == QLatin1Char('n') ? 0 : format.length;
 }
 
 // Keeps a screen's handlers running on a detached edit, so that a later
@@ -139,11 +148,6 @@ void NxEditConstraint::AttachParsed(const ConstraintFormat& format, QLineEdit* e
         return;
     if (format.width > 0)
         edit->setFixedWidth(format.width);
-    // For "n" the length counts numbers, not characters: as a character limit
-    // it would make a list such as four numbers of an address untypeable.
-    constexpr int defaultMaxLength = 32767; // QLineEdit's own default
-    edit->setMaxLength(format.length > 0 && format.conversion != QLatin1Char('n') ? format.length
-                                                                                  : defaultMaxLength);
 
     _EditConstraint_s* record = Find(edit);
     if (!record) {
@@ -151,6 +155,7 @@ void NxEditConstraint::AttachParsed(const ConstraintFormat& format, QLineEdit* e
         fresh->key = edit;
         fresh->edit = edit;
         fresh->lastAcceptedText = edit->text();
+        fresh->currentText = edit->text();
         // Handlers the screen installed on a detached edit move back onto the record.
         if (auto* saved =
                 edit->findChild<SavedHandlers*>(SavedHandlers::Name(), Qt::FindDirectChildrenOnly)) {
@@ -235,6 +240,8 @@ void NxEditConstraint::OnChange(QLineEdit* edit) {
     if (!record)
         return;
     QString text = edit->text();
+    const QString before = record->currentText;
+    record->currentText = text;
     if (IsConstraintPlaceholder(text))
         return;
 
@@ -259,6 +266,21 @@ void NxEditConstraint::OnChange(QLineEdit* edit) {
         return;
     }
 
+    // Only the operator's changes (isModified) are limited, and only where
+    // they lengthen the text past the limit, or past a longer text that was
+    // shown: what goes too far is taken off just before the cursor, as a
+    // maximum input length would have refused it.
+    const int limit = TypedLengthLimit(format);
+    if (limit > 0 && edit->isModified() && text.size() > std::max<qsizetype>(limit, before.size())) {
+        const qsizetype excess = text.size() - std::max<qsizetype>(limit, before.size());
+        const int cursor = edit->cursorPosition();
+        const qsizetype from = std::max<qsizetype>(0, cursor - excess);
+        text.remove(from, std::min<qsizetype>(excess, text.size() - from));
+        edit->setText(text);
+        edit->setCursorPosition(int(from));
+        return;
+    }
+
     if (const ConstraintChangeHandler handler = record->savedChangeHandler) {
         handler(edit);
         if (EditTag(edit) == -1)
@@ -279,7 +301,11 @@ void NxEditConstraint::OnExit(QLineEdit* edit) {
         return;
 
     ConstraintCheck check;
-    if (record->format.custom && record->validator && !text.isEmpty()) {
+    if (text == record->lastAcceptedText) {
+        // Unchanged since shown or accepted: nothing the operator typed to
+        // check. A value read from the agent beyond the format (longer than
+        // its length) would otherwise hold the focus in the edit for good.
+    } else if (record->format.custom && record->validator && !text.isEmpty()) {
         const ConstraintValidator validator = record->validator;
         check.ok = validator(edit);
     } else {

@@ -42,11 +42,17 @@ struct _EditConstraint_s {
     ConstraintChangeHandler savedChangeHandler;
     ConstraintExitHandler savedExitHandler;
     QString lastAcceptedText;
+    QString currentText; // the text as of the last change seen
 };
 
 // Guards edit boxes with constraint formats such as "%i{n1x4094l4}": filters
 // what is typed, checks the value when the edit loses the focus, reports a
 // refusal, puts back the last accepted text and returns the focus.
+//
+// The format's length limits what the operator types, never what the program
+// shows (a value read from the agent may be longer, "(NOTDONE)" too), so the
+// edit's own maxLength, which would cut both, is not used. Leaving an edit
+// whose text is still the last accepted one (the shown value) checks nothing.
 class NxEditConstraint : public QObject {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "views/ConfigForm.h"
 
 #include "snmp/Messages.h"
+#include "views/EventWait.h"
 #include "views/FormPlacement.h"
 #include "views/MsgPanel.h"
 #include "views/Request2Edits.h"
@@ -8,11 +9,9 @@
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QShowEvent>
-#include <QTimer>
 
 TConfigForm* ConfigForm = nullptr;
 
@@ -82,25 +81,34 @@ void TConfigForm::RefreshCurrent() {
 }
 
 void TConfigForm::FormClose() {
-    if (!Bindings.empty())
-        m_closing = true;
-    for (NxSNMPRequest2Edits* binding : Bindings) {
+    if (Bindings.empty())
+        return;
+    m_closing = true;
+    // Taken out first: a close asked for again while this one waits finds
+    // nothing left to do.
+    std::vector<NxSNMPRequest2Edits*> bindings;
+    bindings.swap(Bindings);
+    CurrentBinding = nullptr;
+    for (NxSNMPRequest2Edits* binding : bindings) {
         QPointer<NxSNMPRequest2Edits> alive(binding);
         binding->Request.Active = false;
-        // A stopped walk ends with its outstanding reply or its time-out;
-        // the cap only guards against a binding that never reports back.
-        const qint64 cap = qint64(binding->Request.TimeOut) * 10 * (binding->Request.Retries + 1) + 2000;
-        QElapsedTimer waited;
-        waited.start();
-        while (alive && alive->Busy && waited.elapsed() < cap) {
-            QEventLoop pause;
-            QTimer::singleShot(10, &pause, &QEventLoop::quit);
-            pause.exec();
+        // A binding with a step on the stack (a synchronous re-read showing
+        // its rows) cannot be waited for from here, beneath it: it goes when
+        // that step returns.
+        if (!binding->InCall()) {
+            // A stopped walk ends with its outstanding reply or its time-out;
+            // the cap only guards against a binding that never reports back.
+            const qint64 cap =
+                qint64(binding->Request.TimeOut) * 10 * (binding->Request.Retries + 1) + 2000;
+            QElapsedTimer waited;
+            waited.start();
+            while (alive && !alive->IsIdle() && waited.elapsed() < cap)
+                if (!ProcessEventsFor(10, QEventLoop::ExcludeUserInputEvents))
+                    break; // the application is quitting
         }
-        delete alive.data();
+        if (alive)
+            alive->Release();
     }
-    Bindings.clear();
-    CurrentBinding = nullptr;
 }
 
 void TConfigForm::showEvent(QShowEvent* event) {

@@ -39,7 +39,10 @@ public:
                                   const QString& deleteStatusText = QString());
     // Makes the first binding current and reads it.
     void RefreshCurrent();
-    // Stops every binding, waits until each is idle and deletes them.
+    // Stops every binding, waits until each is idle (bounded by its time-out,
+    // and not at all once the application is quitting) and deletes them; a
+    // binding whose synchronous read is still on the stack goes when that
+    // read has returned.
     void FormClose();
 
     // The shown panel (editor or table), or nullptr.

@@ -206,6 +206,12 @@ QString joinFromEdits(int32_t syntax, const QStringList& t) {
     return t.value(0);
 }
 
+// A column that ended early or a NULL value: shown as it is, never read as
+// a port list (as list cells are).
+bool isNoValue(const QString& text) {
+    return text == NotDoneText() || text == NullText();
+}
+
 void showInEdit(QLineEdit* edit, const QString& text, NxEditConstraint* constraint) {
     edit->setText(text);
     if (constraint && constraint->IsAttached(edit))
@@ -294,7 +300,10 @@ void ControlBinding::Show(const NxSNMPVarItem& item, NxEditConstraint* constrain
         break;
     }
     case Shape::Edit:
-        if (DisplaySyntax == SynBitList) {
+        if (DisplaySyntax == SynBitList && isNoValue(text)) {
+            ShownPortList.clear();
+            showInEdit(as<QLineEdit>(Controls[0]), text, constraint);
+        } else if (DisplaySyntax == SynBitList) {
             ShownPortList = text;
             showInEdit(as<QLineEdit>(Controls[0]), PortListToText(text, false), constraint);
         } else {
@@ -345,7 +354,7 @@ QString ControlBinding::readText(const NxSNMPVarItem& item, const QString& curre
         return RadioGroupText(as<QGroupBox>(Controls[0]));
     case Shape::Edit: {
         const QString text = as<QLineEdit>(Controls[0])->text();
-        if (DisplaySyntax != SynBitList)
+        if (DisplaySyntax != SynBitList || isNoValue(text))
             return text;
         // The port count comes from the current value; a list that names a
         // port beyond it must not be sent as the old value.

@@ -57,6 +57,10 @@ TCtrlBtnPanel::TCtrlBtnPanel(QWidget* parent) : QFrame(parent) {
 QPushButton* TCtrlBtnPanel::addButton(const QString& name, const QString& caption, const QString& glyphFile) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
+    // No default button: Enter in an edit of the form would press the first
+    // one ("Refresh") and read over what the operator typed.
+    button->setAutoDefault(false);
+    button->setDefault(false);
     button->resize(ButtonWidth, kButtonHeight);
     const QString path = QDir::current().filePath(glyphFile);
     if (QFileInfo::exists(path)) {

@@ -28,6 +28,29 @@ constexpr int kMinValueHeight = 21;
 constexpr int kMargin = 40;
 } // namespace
 
+QString TEditsPanel::DefaultFormat(int32_t syntax, int kind) {
+    if (kind == UISnmpVar::ReadOnlyOptions)
+        return QStringLiteral("%s");
+    if (syntax == SynIpAddress)
+        return QStringLiteral("%s{I}");
+    // Whole numbers refuse anything but digits (and a leading minus where
+    // the type is signed) as they are typed, instead of the agent's "Bad
+    // SNMP syntax!" after the write. Only where the operator types.
+    if (kind == UISnmpVar::WritableEdit) {
+        switch (syntax) {
+        case SynInteger:
+            return QStringLiteral("%i");
+        case SynCounter:
+        case SynGauge:
+        case SynUInteger:
+            return QStringLiteral("%u");
+        default:
+            break;
+        }
+    }
+    return QStringLiteral("%s");
+}
+
 TEditsPanel::TEditsPanel(QWidget* parent, NxSNMPRequest2Edits* binding) : QFrame(parent), Binding(binding) {
     setObjectName(QStringLiteral("EditsPanel"));
     LockedColor = palette().color(QPalette::Button);
@@ -54,9 +77,7 @@ TEditsPanel::TEditsPanel(QWidget* parent, NxSNMPRequest2Edits* binding) : QFrame
             ui.Kind = written ? UISnmpVar::ComboBox : UISnmpVar::ReadOnlyOptions;
         else
             ui.Kind = written ? UISnmpVar::WritableEdit : UISnmpVar::ReadOnlyEdit;
-        ui.Format = item.Syntax == SynIpAddress && ui.Kind != UISnmpVar::ReadOnlyOptions
-                        ? QStringLiteral("%s{I}")
-                        : QStringLiteral("%s");
+        ui.Format = DefaultFormat(item.Syntax, ui.Kind);
 
         ui.CheckBox = new QCheckBox(m_rows);
         ui.CheckBox->setObjectName(QStringLiteral("CheckBox%1").arg(i));

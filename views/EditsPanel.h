@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QPointer>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 class NxSNMPRequest2Edits;
@@ -37,6 +38,11 @@ class TEditsPanel : public QFrame {
     Q_OBJECT
 public:
     TEditsPanel(QWidget* parent, NxSNMPRequest2Edits* binding);
+
+    // The constraint format of an item's value edit when the screen gives
+    // none: "%s{I}" for an address, "%i" / "%u" for a writable whole number,
+    // "%s" otherwise.
+    static QString DefaultFormat(int32_t syntax, int kind);
 
     QPointer<NxSNMPRequest2Edits> Binding;
     QScrollArea* ScrollBox = nullptr;

@@ -3,6 +3,8 @@
 #include "views/FormPlacement.h"
 
 #include <QProgressBar>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -76,4 +78,20 @@ void TGUIWaitingForm::Timer1Timer() {
 void TGUIWaitingForm::done(int result) {
     Timer1->stop();
     QDialog::done(result);
+}
+
+void TGUIWaitingForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TGUIWaitingForm::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }

@@ -33,4 +33,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
+    // The window closes itself only: Escape and the window system's close
+    // are ignored (the program's own close, as when it quits, is not).
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 };

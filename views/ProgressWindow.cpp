@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QLabel>
 #include <QProgressBar>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -60,4 +62,20 @@ void TProgressWindow::done(int result) {
     // not delete a window its caller still deletes itself.
     if (parentWidget())
         setParent(nullptr, windowFlags());
+}
+
+void TProgressWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TProgressWindow::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }

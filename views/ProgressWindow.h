@@ -29,6 +29,10 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
+    // The window closes itself only: Escape and the window system's close
+    // are ignored (the program's own close, as when it quits, is not).
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
     int32_t m_limit = 30;
 };

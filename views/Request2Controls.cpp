@@ -4,6 +4,7 @@
 #include "views/ConstraintReporter.h"
 #include "views/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -18,18 +19,52 @@ NxSNMPRequest2Controls::NxSNMPRequest2Controls(QWidget* owner, std::unique_ptr<N
       Request(*m_request), Owner(owner) {
     InstallConstraintReporter();
     // The engine reports what it detects itself (time-outs of a synchronous
-    // read, a PDU it cannot send). A synchronous refresh would otherwise end
-    // without a word; show them like the errors of an asynchronous read.
-    Request.ErrorHandler = [this](const NxSNMPError& error) {
-        if (m_syncRead)
-            OnGetError(error);
-    };
+    // read, a send the stack refused). Without this a refresh or a write
+    // would end without a word.
+    Request.ErrorHandler = [this](const NxSNMPError& error) { onEngineError(error); };
 }
+
+class NxSNMPRequest2Controls::CallScope {
+public:
+    explicit CallScope(NxSNMPRequest2Controls* binding) : m_binding(binding) { ++binding->m_callDepth; }
+    ~CallScope() {
+        if (!m_binding) // deleted outright by a handler (not through Release)
+            return;
+        if (--m_binding->m_callDepth == 0 && m_binding->m_releasePending)
+            postRelease(m_binding);
+    }
+    // Deleted from the event loop, not here: whoever called this step may
+    // still use the pointer until it returns. A step started again by then
+    // puts it off once more.
+    static void postRelease(const QPointer<NxSNMPRequest2Controls>& binding) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [binding] {
+                if (binding && binding->m_callDepth == 0)
+                    delete binding.data();
+            },
+            Qt::QueuedConnection);
+    }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+private:
+    QPointer<NxSNMPRequest2Controls> m_binding;
+};
 
 NxSNMPRequest2Controls::~NxSNMPRequest2Controls() {
     Request.Active = false;
     Request.ErrorHandler = nullptr;
     m_request.reset(); // waits for replies still on their way; no handler runs any more
+}
+
+void NxSNMPRequest2Controls::Release() {
+    Request.Active = false;
+    if (m_callDepth > 0) {
+        m_releasePending = true;
+        return;
+    }
+    delete this;
 }
 
 QString NxSNMPRequest2Controls::StopText() {
@@ -79,6 +114,20 @@ void NxSNMPRequest2Controls::OnGetError(const NxSNMPError& error) {
         ShowMessage(error.text, true);
 }
 
+void NxSNMPRequest2Controls::onEngineError(const NxSNMPError& error) {
+    // A synchronous set hands its error back to Apply, which shows it.
+    if (m_syncApply)
+        return;
+    if (StatusKind == 0) {
+        OnGetError(error);
+        return;
+    }
+    if (m_status.IsSet())
+        ShowStatus(error.text);
+    else
+        ShowMessage(error.text, true);
+}
+
 void NxSNMPRequest2Controls::OnSetResult(const NxSNMPError& result) {
     StatusKind = 1;
     if (result.code != 0)
@@ -91,15 +140,31 @@ void NxSNMPRequest2Controls::OnSetResult(const NxSNMPError& result) {
 
 // ---- refresh ----
 
+void NxSNMPRequest2Controls::endRefresh() {
+    if (m_openRefreshes <= 0)
+        return;
+    --m_openRefreshes;
+    emit RefreshEnded();
+}
+
 bool NxSNMPRequest2Controls::Refresh() {
+    // The rows of a synchronous read are shown while events are processed;
+    // whatever runs then must not start over on the list the read fills.
+    if (m_syncRead)
+        return false;
+    CallScope scope(this);
+    QPointer<NxSNMPRequest2Controls> alive(this);
+    ++m_openRefreshes;
     StatusKind = 0;
-    BeforeRefresh();
-    RowCount = 0;
     try {
+        BeforeRefresh();
+        RowCount = 0;
         return Mode == 0 ? refreshSync() : refreshAsync();
     } catch (const NxException&) {
         Busy = false;
         m_syncRead = false;
+        if (alive)
+            endRefresh();
         throw;
     }
 }
@@ -120,16 +185,17 @@ bool NxSNMPRequest2Controls::refreshSync() {
         r = Request.GetSync(false);
         ok = r.ok;
     }
-    m_syncRead = false;
     // A walk ends early when the operator clears Active (Stop) while the rows
     // are shown; say so rather than nothing.
     const bool stopped = !ok && !Request.Active;
     AfterRefresh();
+    m_syncRead = false;
     Busy = false;
     if (ok)
         ShowStatus(LibraryMessage(LibOk));
     else if (stopped)
         ShowStatus(StopText());
+    endRefresh();
     return ok;
 }
 
@@ -139,6 +205,7 @@ bool NxSNMPRequest2Controls::refreshAsync() {
     // will answer, so the binding must not stay busy.
     if (!Request.Active || !Request.GetAsync(getHandler(), this, true)) {
         Busy = false;
+        endRefresh();
         return false;
     }
     return true;
@@ -151,6 +218,7 @@ NxSNMPRequest::Handler NxSNMPRequest2Controls::getHandler() {
 }
 
 void NxSNMPRequest2Controls::onGetReply(const NxSNMPError& result) {
+    CallScope scope(this);
     QPointer<NxSNMPRequest2Controls> alive(this);
     try {
         if (result.code != 0) {
@@ -160,6 +228,8 @@ void NxSNMPRequest2Controls::onGetReply(const NxSNMPError& result) {
                 OnGetDone(this, result);
             else
                 OnGetError(result);
+            if (alive)
+                endRefresh();
             return;
         }
         if (!Request.VarList.IsTable()) {
@@ -180,45 +250,59 @@ void NxSNMPRequest2Controls::onGetReply(const NxSNMPError& result) {
             stopRefresh(result);
             return;
         }
-        if (!Request.GetAsync(getHandler(), this, false))
+        if (!Request.GetAsync(getHandler(), this, false)) {
+            // The engine has reported why (or the request was stopped meanwhile).
             Busy = false;
+            endRefresh();
+        }
     } catch (const NxException& e) {
         if (!alive)
             return;
         Busy = false;
         ReportException(e);
+        if (alive)
+            endRefresh();
     }
 }
 
 void NxSNMPRequest2Controls::finishRefresh(const NxSNMPError& result) {
+    QPointer<NxSNMPRequest2Controls> alive(this);
     AfterRefresh();
     Busy = false;
-    if (!m_status.IsSet())
-        return;
-    StatusKind = 0;
-    ShowStatus(LibraryMessage(LibOk));
-    if (OnGetDone)
-        OnGetDone(this, result);
+    if (m_status.IsSet()) {
+        StatusKind = 0;
+        ShowStatus(LibraryMessage(LibOk));
+        if (OnGetDone)
+            OnGetDone(this, result);
+    }
+    if (alive)
+        endRefresh();
 }
 
 void NxSNMPRequest2Controls::stopRefresh(const NxSNMPError& result) {
+    QPointer<NxSNMPRequest2Controls> alive(this);
     AfterRefresh();
     Busy = false;
-    if (!m_status.IsSet())
-        return;
-    StatusKind = 0;
-    NxSNMPError stop = result;
-    stop.text = StopText();
-    stop.endOfWalk = true;
-    ShowStatus(stop.text);
-    if (OnGetDone)
-        OnGetDone(this, stop);
+    if (m_status.IsSet()) {
+        StatusKind = 0;
+        NxSNMPError stop = result;
+        stop.text = StopText();
+        stop.endOfWalk = true;
+        ShowStatus(stop.text);
+        if (OnGetDone)
+            OnGetDone(this, stop);
+    }
+    if (alive)
+        endRefresh();
 }
 
 // ---- apply ----
 
 bool NxSNMPRequest2Controls::Apply(bool refreshAfter, bool collect, const QString& columns,
                                    const QStringList* valueSource) {
+    if (m_syncRead)
+        return false; // the list holds the row being read
+    CallScope scope(this);
     StatusKind = 1;
     RefreshAfterSet = refreshAfter;
     try {
@@ -227,7 +311,15 @@ bool NxSNMPRequest2Controls::Apply(bool refreshAfter, bool collect, const QStrin
             CollectValues();
         if (Mode == 0) {
             Busy = true;
-            const NxSNMPRequest::SetResult r = Request.SetSync(false, columns, valueSource);
+            m_syncApply = true;
+            NxSNMPRequest::SetResult r;
+            try {
+                r = Request.SetSync(false, columns, valueSource);
+            } catch (...) {
+                m_syncApply = false;
+                throw;
+            }
+            m_syncApply = false;
             AfterApply();
             Busy = false;
             if (r.ok)
@@ -257,6 +349,7 @@ NxSNMPRequest::Handler NxSNMPRequest2Controls::setHandler() {
 }
 
 void NxSNMPRequest2Controls::onSetReply(const NxSNMPError& result) {
+    CallScope scope(this);
     QPointer<NxSNMPRequest2Controls> alive(this);
     try {
         if (result.code == 0)

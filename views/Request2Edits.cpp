@@ -58,12 +58,15 @@ ControlBinding& NxSNMPRequest2Edits::add(int i, int part, int32_t displaySyntax,
     binding->Options = options;
     for (QWidget* w : controls)
         binding->Controls.emplace_back(w);
-    // Combo boxes and radio groups without entries offer the options.
+    // Combo boxes and radio groups without entries offer the options, with
+    // none chosen until a value is read: a first entry shown before (or
+    // without) a read would look read, and could be written back.
     if (const NxOptionList* shown = binding->EffectiveOptions(Request.VarList.Item(i))) {
         for (QWidget* w : controls) {
-            if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->count() == 0)
+            if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->count() == 0) {
                 FillComboBox(combo, *shown);
-            else if (auto* group = qobject_cast<QGroupBox*>(w); group && RadioButtons(group).isEmpty())
+                combo->setCurrentIndex(-1);
+            } else if (auto* group = qobject_cast<QGroupBox*>(w); group && RadioButtons(group).isEmpty())
                 FillRadioGroup(group, *shown);
         }
     }
@@ -318,10 +321,11 @@ void NxSNMPRequest2Edits::ShowRow() {
     }
     FillListRow();
     // Rows are shown in batches. An asynchronous walk returns to the event
-    // loop between replies anyway; a synchronous one lets the window breathe
-    // (scrolling, "Stop") once per batch.
+    // loop between replies anyway; a synchronous one lets the window paint
+    // once per batch, but takes no operator input: a click or key would run
+    // a handler on top of the read, on the list the read is filling.
     if (ListView->FlushIfDue(kFlushIntervalMs) && Mode == 0)
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void NxSNMPRequest2Edits::CollectValues() {

@@ -6,6 +6,7 @@
 #include "views/Dialogs.h"
 #include "views/EditsPanel.h"
 #include "views/GUIWaitingForm.h"
+#include "views/ItemExclusion.h"
 #include "views/Request2Edits.h"
 
 #include <QCheckBox>
@@ -59,25 +60,26 @@ void TSNMPEditorPanel::SetItemFormatChecked(int i, const QString& format, Constr
 }
 
 bool TSNMPEditorPanel::SetBtnClick(QPushButton* sender) {
-    if (!Binding)
+    if (!Binding || Binding->IsReadingSync())
         return false;
+    // The Add and Edit dialogs' button (tag 1) closes its dialog after a
+    // write that went through; a failed one leaves the dialog open with what
+    // the operator typed, and the error in front of it.
+    const bool inDialog = sender && sender->property("tag").toInt() == 1;
     NxSNMPVarList& vars = Binding->Request.VarList;
     const uint8_t mode = Binding->Mode;
     Binding->Mode = 0;
 
     bool ok = false;
     bool refused = false;
-    std::vector<int> leftOut;
     try {
         Binding->CollectValues();
-        // Unticked items stay out of this set; their "invalid" mark is taken
-        // off again whatever happens.
-        for (int i = 0; i < int(Edits->Items.size()) && i < vars.Count(); ++i) {
-            if (!Edits->Items[size_t(i)].CheckBox->isChecked() && !(vars.Item(i).Flags & AccInvalid)) {
-                vars.Item(i).Flags |= AccInvalid;
-                leftOut.push_back(i);
-            }
-        }
+        // Unticked items stay out of this set.
+        std::vector<int> unticked;
+        for (int i = 0; i < int(Edits->Items.size()) && i < vars.Count(); ++i)
+            if (!Edits->Items[size_t(i)].CheckBox->isChecked())
+                unticked.push_back(i);
+        const ItemExclusion leftOut(Binding, unticked);
         for (int i = 0; i < int(Edits->Items.size()) && i < vars.Count(); ++i) {
             if (!(vars.Item(i).Flags & AccInvalid) && Edits->IsItemEmpty(i)) {
                 refused = true;
@@ -92,20 +94,20 @@ bool TSNMPEditorPanel::SetBtnClick(QPushButton* sender) {
             ok = Binding->Apply(false, false, QString(), nullptr);
     } catch (const NxException& e) {
         ok = false;
-        Binding->ShowStatus(e.text());
+        if (Binding)
+            Binding->ShowStatus(e.text());
+        if (inDialog)
+            Dialogs::Error(sender->window(), e.text());
     }
-    if (Binding) {
-        for (int i : leftOut)
-            vars.Item(i).Flags &= ~AccInvalid;
+    if (Binding)
         Binding->Mode = mode;
-    }
 
     if (WaitAfterSet && ok) {
         TGUIWaitingForm wait(window());
         wait.Duration = WaitDuration;
         wait.exec();
     }
-    if (!refused && sender && sender->property("tag").toInt() == 1)
+    if (ok && inDialog)
         sender->window()->close();
     return ok;
 }

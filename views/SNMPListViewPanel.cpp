@@ -5,13 +5,14 @@
 #include "views/CtrlBtnPanel.h"
 #include "views/Dialogs.h"
 #include "views/EditsPanel.h"
+#include "views/EventWait.h"
+#include "views/ItemExclusion.h"
 #include "views/ListView.h"
 #include "views/ListViewPanel.h"
 #include "views/Request2Edits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHelpEvent>
@@ -37,15 +38,15 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget* parent, NxSNMPRequest2Edits* bin
         if (List->ListView->SelectedRow() >= 0)
             EditBtnClick();
     });
-    // A row chosen with the keyboard may be edited too.
-    connect(view, &NxListView::RowSelected, this, [this](int, bool selected) {
-        if (selected)
-            SelectionRule();
-    });
+    // Every change of the selection, however it came (keyboard, Ctrl+Space,
+    // the program, the rows going away), not only a mouse release: "Delete"
+    // must never act on a row that is no longer selected.
+    connect(view, &NxListView::RowSelected, this, [this](int, bool) { SelectionRule(); });
     NxListModel* model = view->Model();
     connect(model, &QAbstractItemModel::rowsInserted, this, &TSNMPListViewPanel::updateCounter);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &TSNMPListViewPanel::updateCounter);
     connect(model, &QAbstractItemModel::modelReset, this, &TSNMPListViewPanel::updateCounter);
+    connect(model, &QAbstractItemModel::modelReset, this, &TSNMPListViewPanel::SelectionRule);
 
     connect(Buttons->EditBtn, &QPushButton::clicked, this, &TSNMPListViewPanel::EditBtnClick);
     connect(Buttons->AddBtn, &QPushButton::clicked, this, &TSNMPListViewPanel::AddBtnClick);
@@ -91,7 +92,7 @@ void TSNMPListViewPanel::updateCounter() {
 }
 
 void TSNMPListViewPanel::RefreshBtnClick() {
-    if (!Binding || (Binding->Mode == 1 && Binding->Busy))
+    if (!Binding || Binding->IsReadingSync() || (Binding->Mode == 1 && !Binding->IsIdle()))
         return;
     Buttons->EditBtn->setEnabled(false);
     Buttons->DeleteBtn->setEnabled(false);
@@ -173,6 +174,11 @@ bool TSNMPListViewPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSNMPListViewPanel::AddBtnClick() {
+    if (!Binding || Binding->IsReadingSync())
+        return;
+    // The new row is no selected one; cleared before BeforeAdd, which may
+    // put values of its own into the editor.
+    List->ListView->Select(-1);
     if (BeforeAdd)
         BeforeAdd(this);
     runDialog(QStringLiteral(" (Add)"), true);
@@ -189,15 +195,16 @@ void TSNMPListViewPanel::EditBtnClick() {
 }
 
 void TSNMPListViewPanel::runDialog(const QString& suffix, bool adding) {
-    if (!Binding || m_dialog)
+    if (!Binding || m_dialog || Binding->IsReadingSync())
         return;
     if (!adding && Binding->Mode == 1) {
         // Let a running read end (briefly) so the dialog shows settled values.
         Binding->Request.Active = false;
         QElapsedTimer waited;
         waited.start();
-        while (Binding && Binding->Busy && waited.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (Binding && !Binding->IsIdle() && waited.elapsed() < 1000)
+            if (!ProcessEventsFor(10, QEventLoop::ExcludeUserInputEvents))
+                return; // the application is quitting
         if (!Binding)
             return;
         Binding->Request.Active = true;
@@ -257,7 +264,6 @@ void TSNMPListViewPanel::runDialog(const QString& suffix, bool adding) {
         panel->Buttons->ArrangeButtons();
         panel->SetContent(Edits);
         panel->FitForm(dialog);
-        List->ListView->Select(-1);
         Buttons->EditBtn->setEnabled(false);
         Buttons->DeleteBtn->setEnabled(false);
     } else {
@@ -320,34 +326,32 @@ void TSNMPListViewPanel::runDialog(const QString& suffix, bool adding) {
 }
 
 void TSNMPListViewPanel::DeleteBtnClick() {
-    if (!Binding)
+    if (!Binding || Binding->IsReadingSync())
         return;
+    if (List->ListView->SelectedRow() < 0) {
+        SelectionRule();
+        return;
+    }
     if (!Dialogs::Confirm(window(), QStringLiteral("Are you sure to delete it?")))
         return;
     NxSNMPVarList& vars = Binding->Request.VarList;
     const uint8_t mode = Binding->Mode;
     Binding->Mode = 0;
     const int status = List->DeleteStatusItem;
-    // Only the row's status goes out: the other columns are left out.
-    std::vector<int> leftOut;
-    for (int i = vars.KeyCount; i < vars.Count(); ++i) {
-        if (i != status && !(vars.Item(i).Flags & AccInvalid)) {
-            vars.Item(i).Flags |= AccInvalid;
-            leftOut.push_back(i);
+    {
+        // Only the row's status goes out: the other columns are left out.
+        const ItemExclusion leftOut = ItemExclusion::AllBut(Binding, {status});
+        try {
+            Binding->CollectValues();
+            if (status >= 0 && status < vars.Count())
+                vars.Item(status).Value = List->DeleteStatusText;
+            Binding->Apply(false, false, QString(), nullptr);
+        } catch (const NxException& e) {
+            Binding->ShowStatus(e.text());
         }
-    }
-    try {
-        Binding->CollectValues();
-        if (status >= 0 && status < vars.Count())
-            vars.Item(status).Value = List->DeleteStatusText;
-        Binding->Apply(false, false, QString(), nullptr);
-    } catch (const NxException& e) {
-        Binding->ShowStatus(e.text());
     }
     if (!Binding)
         return;
-    for (int i : leftOut)
-        vars.Item(i).Flags &= ~AccInvalid;
     RefreshBtnClick();
     Binding->Mode = mode;
 }

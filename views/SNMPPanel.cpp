@@ -111,10 +111,10 @@ void TSNMPPanel::FitForm(QWidget* form) {
 }
 
 void TSNMPPanel::RefreshBtnClick() {
-    if (!Binding)
+    if (!Binding || Binding->IsReadingSync())
         return;
     Binding->Request.Active = true;
-    if (Binding->Busy)
+    if (!Binding->IsIdle())
         return;
     try {
         Binding->Refresh();

@@ -1,40 +1,15 @@
 #include "app/catalogue/CatalogueChecks.h"
 
-#include "snmp/ConstraintFormat.h"
+#include "snmp/AddressChecks.h"
 
 #include <QLineEdit>
-#include <QStringList>
-#include <algorithm>
-#include <array>
 
 bool IsNetMaskText(const QString& text) {
+    // Parts of up to four digits fill the 16 characters the item allows.
     if (text.size() > 16)
         return false;
-    const QStringList parts = text.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return false;
-    static constexpr std::array<int, 9> kMaskOctets = {0, 128, 192, 224, 240, 248, 252, 254, 255};
-    int previous = 255;
-    bool belowFull = false; // an octet below 255 was seen: only zeros may follow
-    bool allZero = true;
-    for (const QString& part : parts) {
-        if (part.isEmpty() || !std::all_of(part.begin(), part.end(), [](QChar c) {
-                return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-            }))
-            return false;
-        bool ok = false;
-        const int value = part.toInt(&ok);
-        if (!ok || value > 255 || value > previous)
-            return false;
-        if (std::find(kMaskOctets.begin(), kMaskOctets.end(), value) == kMaskOctets.end())
-            return false;
-        if (belowFull && value != 0)
-            return false;
-        belowFull = belowFull || value != 255;
-        allZero = allZero && value == 0;
-        previous = value;
-    }
-    return !allZero;
+    const std::optional<uint32_t> mask = ParseDottedQuad(text, 4);
+    return mask && IsNetMaskValue(*mask);
 }
 
 bool CheckNetMask(QLineEdit* edit) {
@@ -66,5 +41,5 @@ bool CheckFourHexDigits(QLineEdit* edit) {
 }
 
 bool CheckIpv6HexDigits(QLineEdit* edit) {
-    return edit && CheckIPv6(edit->text());
+    return edit && IsHexOctets(edit->text(), 16);
 }

@@ -2,7 +2,7 @@
 // The other submenus are in ConfigurationTables2.cpp.
 #include "app/catalogue/ConfigurationTables.h"
 #include "app/NewRequest2EditsForMultiImage.h"
-#include "app/catalogue/CommonOptions.h"
+#include "snmp/CommonOptions.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
 

@@ -1,7 +1,7 @@
 // Generic screens of "Configuration" from "System Log" to "Reboot".
 #include "app/NewRequest2EditsForDDMThreshold.h"
-#include "app/catalogue/CommonOptions.h"
 #include "app/catalogue/ConfigurationTables.h"
+#include "snmp/CommonOptions.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
 

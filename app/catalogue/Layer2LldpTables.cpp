@@ -1,6 +1,6 @@
 #include "app/catalogue/Layer2LldpTables.h"
 
-#include "app/catalogue/CommonOptions.h"
+#include "snmp/CommonOptions.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
 #include "snmp/VarDescriptor.h"

@@ -1,5 +1,5 @@
-#include "app/catalogue/CommonOptions.h"
 #include "app/catalogue/Layer2PortTables.h"
+#include "snmp/CommonOptions.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
 

@@ -1,6 +1,6 @@
 #include "app/catalogue/Layer2PortTables.h"
-#include "app/catalogue/CommonOptions.h"
-#include "app/catalogue/PortOptions.h"
+#include "snmp/CommonOptions.h"
+#include "snmp/PortOptions.h"
 
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"

@@ -1,7 +1,7 @@
 #include "app/catalogue/Layer2Tables.h"
 
 #include "app/NewRequest2EditsForOAM.h"
-#include "app/catalogue/CommonOptions.h"
+#include "snmp/CommonOptions.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
 #include "views/EditsPanel.h"

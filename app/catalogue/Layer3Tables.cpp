@@ -1,6 +1,6 @@
 #include "app/catalogue/Layer3Tables.h"
 
-#include "app/catalogue/CommonOptions.h"
+#include "snmp/CommonOptions.h"
 #include "snmp/ConstraintFormat.h"
 #include "snmp/EditConstraint.h"
 #include "snmp/OptionList.h"

@@ -1,10 +1,3 @@
 #pragma once
-
-class NxOptionList;
-
-// Enumerations of the port information table, shared by the port popup's
-// screens and the Layer 2 port tables.
-extern const NxOptionList PortTypeOptions;
-extern const NxOptionList LinkStatusOptions;
-extern const NxOptionList NwayStatusOptions;
-extern const NxOptionList ErrorDisableOptions;
+// The port information lists live with the SNMP library, where screens reach them.
+#include "snmp/PortOptions.h"

@@ -1,6 +1,6 @@
 #include "app/catalogue/RmonTables.h"
 
-#include "app/catalogue/CommonOptions.h"
+#include "snmp/CommonOptions.h"
 #include "snmp/Syntax.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "app/panel/ModelPortCount.h"
+#include "screens/ScreenBase.h"
 #include "screens/layer2/VlanStaticForm.h"
 
 #include <cstring>
@@ -12,21 +13,18 @@ void openAbout(TMainForm* mainForm, const QString&) {
     mainForm->AboutClick();
 }
 
-void openVlanStatic(TMainForm* mainForm, const QString& caption) {
-    TVlanStaticForm form(mainForm, ModelPortCount(QStringLiteral("QRX-5112")));
+// Every kit screen opens alike: made for the main window and the model's
+// port count, captioned by the menu, shown modally, freed when it closes.
+template <class Screen> void Open(TMainForm* mainForm, const QString& caption) {
+    Screen form(mainForm, ModelPortCount(QString::fromLatin1(TScreenBase::kModelName)));
     if (!caption.isEmpty())
         form.setWindowTitle(caption);
     form.ShowModal();
 }
 
-struct ScreenRow {
-    const char* ClassName;
-    ScreenOpener Open;
-};
-
 constexpr ScreenRow kScreens[] = {
-    {"TAboutForm", openAbout},
-    {"TVlanStaticForm", openVlanStatic},
+    {"TAboutForm", openAbout, false},
+    {"TVlanStaticForm", Open<TVlanStaticForm>},
 };
 
 } // namespace
@@ -38,4 +36,8 @@ ScreenOpener FindScreen(const char* className) {
         if (std::strcmp(row.ClassName, className) == 0)
             return row.Open;
     return nullptr;
+}
+
+std::span<const ScreenRow> RegisteredScreens() {
+    return kScreens;
 }

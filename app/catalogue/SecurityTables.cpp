@@ -1,6 +1,6 @@
 #include "app/catalogue/SecurityTables.h"
 
-#include "app/catalogue/CommonOptions.h"
+#include "snmp/CommonOptions.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
 

@@ -1,7 +1,7 @@
 #include "app/catalogue/UnifiedIpTables.h"
 
-#include "app/catalogue/CommonOptions.h"
 #include "app/catalogue/SecretItems.h"
+#include "snmp/CommonOptions.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
 

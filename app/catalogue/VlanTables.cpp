@@ -1,7 +1,7 @@
 #include "app/catalogue/VlanTables.h"
 
 #include "app/catalogue/CatalogueChecks.h"
-#include "app/catalogue/CommonOptions.h"
+#include "snmp/CommonOptions.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
 

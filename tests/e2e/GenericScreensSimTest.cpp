@@ -16,7 +16,7 @@
 #include "views/Request2Edits.h"
 #include "views/SNMPListViewPanel.h"
 
-#include "tests/support/SimProcess.h"
+#include "tests/support/SimFixture.h"
 #include "tests/support/Wait.h"
 
 #include <QApplication>
@@ -39,23 +39,7 @@ struct ScreenCase {
     const char* value; // its value text once read (first row)
 };
 
-class GenericScreensSim : public ::testing::TestWithParam<ScreenCase> {
-protected:
-    static void SetUpTestSuite() {
-        static QTemporaryDir bootDir;
-        CreateGlobalSession(bootDir.path());
-    }
-    void SetUp() override {
-        ResetMessageTables();
-        Dialogs::SetScripted(true);
-        Dialogs::ClearHistory();
-        sim = std::make_unique<SimProcess>();
-        ASSERT_TRUE(sim->Ok()) << sim->Error().toStdString();
-        SessionDefaults().device = NxSNMPDevice{"127.0.0.1", sim->port()};
-        SessionDefaults().security.version = 1;
-    }
-    std::unique_ptr<SimProcess> sim;
-};
+class GenericScreensSim : public SimFixtureT<::testing::TestWithParam<ScreenCase>> {};
 
 TEST_P(GenericScreensSim, OpensReadsAndClosesAsTheMenuDoes) {
     const ScreenCase c = GetParam();

@@ -4,30 +4,17 @@
 // complete" guard during a walk, closing, and an agent's refusal.
 #include "screens/layer2/StackingPortUitForm.h"
 #include "screens/layer2/VlanStaticForm.h"
-#include "snmp/Messages.h"
-#include "snmp/Oid.h"
-#include "snmp/Session.h"
-#include "snmp/SnmpStack.h"
-#include "tests/support/FakeAgent.h"
-#include "tests/support/NetSnmpTools.h"
-#include "tests/support/SimProcess.h"
-#include "tests/support/Wait.h"
+#include "tests/support/SimFixture.h"
 #include "views/Dialogs.h"
 #include "views/ListView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QUdpSocket>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -39,88 +26,19 @@ const QString kForbidden = "1.3.6.1.2.1.17.7.1.4.3.1.3.";
 const QString kUntagged = "1.3.6.1.2.1.17.7.1.4.3.1.4.";
 const QString kRowStatus = "1.3.6.1.2.1.17.7.1.4.3.1.5.";
 
-// Passes datagrams between the screen and the simulator unchanged and keeps
-// the set requests it saw, decoded with net-snmp's message functions.
-class SetRecorder : public QObject {
-public:
-    explicit SetRecorder(uint16_t agentPort) : m_agentPort(agentPort) {
-        m_front.bind(QHostAddress::LocalHost, 0);
-        m_back.bind(QHostAddress::LocalHost, 0);
-        connect(&m_front, &QUdpSocket::readyRead, this, [this] {
-            while (m_front.hasPendingDatagrams()) {
-                QByteArray d(int(m_front.pendingDatagramSize()), '\0');
-                m_front.readDatagram(d.data(), d.size(), &m_client, &m_clientPort);
-                FakeRequest r;
-                if (FakeAgent::Decode(d, r) && r.command == 0xA3)
-                    Sets.push_back(r.varbinds);
-                m_back.writeDatagram(d, QHostAddress::LocalHost, m_agentPort);
-            }
-        });
-        connect(&m_back, &QUdpSocket::readyRead, this, [this] {
-            while (m_back.hasPendingDatagrams()) {
-                QByteArray d(int(m_back.pendingDatagramSize()), '\0');
-                m_back.readDatagram(d.data(), d.size());
-                if (HoldAfter == 0) {
-                    m_held.push_back(d);
-                    continue;
-                }
-                if (HoldAfter > 0)
-                    --HoldAfter;
-                m_front.writeDatagram(d, m_client, m_clientPort);
-            }
-        });
-    }
-    uint16_t port() const { return m_front.localPort(); }
-    // Passes on this many more answers, then keeps the rest until Release:
-    // a walk that stays in progress as long as the test wants.
-    int HoldAfter = -1;
-    void Release() {
-        HoldAfter = -1;
-        for (const QByteArray& d : m_held)
-            m_front.writeDatagram(d, m_client, m_clientPort);
-        m_held.clear();
-    }
-    // The OIDs of set k's varbinds, dotted.
-    QStringList Oids(size_t k) const {
-        QStringList out;
-        for (const VarBind& vb : Sets.at(k))
-            out << OidToText(vb.oid);
-        return out;
-    }
-    std::vector<std::vector<VarBind>> Sets;
-
-private:
-    uint16_t m_agentPort;
-    QUdpSocket m_front, m_back;
-    QHostAddress m_client;
-    quint16 m_clientPort = 0;
-    std::vector<QByteArray> m_held;
-};
-
-class VlanStaticSimTest : public ::testing::Test {
+class VlanStaticSimTest : public SimFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!SnmpStack::Instance())
-            CreateGlobalSession(BootDir().path());
-    }
     void SetUp() override {
         if (QStandardPaths::findExecutable("snmpget").isEmpty())
             GTEST_SKIP() << "snmpget not installed";
-        ResetMessageTables();
-        Dialogs::SetScripted(true);
-        Dialogs::ClearHistory();
-        // Enough rows that a walk is still running when the test presses on.
-        sim = std::make_unique<SimProcess>();
-        ASSERT_TRUE(sim->Ok()) << sim->Error().toStdString();
-        relay = std::make_unique<SetRecorder>(sim->port());
-        SessionDefaults().device = NxSNMPDevice{"127.0.0.1", relay->port()};
-        SessionDefaults().security.version = 1; // v2c
+        SimFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        UseRelay();
     }
     void TearDown() override {
         form.reset();
-        relay.reset();
-        sim.reset();
-        Dialogs::ClearHistory();
+        SimFixture::TearDown();
     }
     // Opens the screen and waits for its first read.
     TVlanStaticForm& open() {
@@ -130,11 +48,30 @@ protected:
         return *form;
     }
     bool waitComplete() {
-        return WaitUntil([&] { return form->DataComplete && !form->VlanTableBinding->Busy; });
+        return WaitUntil([&] { return form->DataComplete && form->Idle(); });
     }
+    // The screen's controls, found by their names as an operator's tool would.
+    template <class W = QWidget> W* ctl(const char* name) const {
+        return form->findChild<W*>(QString::fromLatin1(name));
+    }
+    NxListView* list() const { return ctl<NxListView>("LV_dot1qVlanStaticEntry"); }
+    QLineEdit* vlanId() const { return ctl<QLineEdit>("ED_VLANID"); }
+    QLineEdit* vlanName() const { return ctl<QLineEdit>("ED_VLANName"); }
+    QComboBox* status() const { return ctl<QComboBox>("Status"); }
+    QPushButton* button(const char* name) const { return ctl<QPushButton>(name); }
+    // The port selector on the tab page `page`.
+    TStackingPortUitForm* ports(const char* page) const {
+        QWidget* sheet = ctl(page);
+        return sheet ? sheet->findChild<TStackingPortUitForm*>() : nullptr;
+    }
+    TStackingPortUitForm* egress() const { return ports("TSheetEgressPort"); }
+    TStackingPortUitForm* forbidden() const { return ports("TSheetFbdenEgrsP"); }
+    TStackingPortUitForm* untagged() const { return ports("TabSheet3"); }
+    // Presses a button; the test fails when it is missing or disabled.
+    void press(const char* name) { EXPECT_TRUE(Press(form.get(), name)) << name; }
     int rowOf(const QString& vlan) const {
-        for (int r = 0; r < form->LV_dot1qVlanStaticEntry->RowCount(); ++r)
-            if (form->LV_dot1qVlanStaticEntry->Text(r, 0) == vlan)
+        for (int r = 0; r < list()->RowCount(); ++r)
+            if (list()->Text(r, 0) == vlan)
                 return r;
         return -1;
     }
@@ -145,45 +82,43 @@ protected:
     // What the agent holds: port lists as hex digits, texts as they are,
     // "none" for a missing instance.
     QString agent(const QString& oid) const {
-        QString out = SnmpGetValue(sim->Target(), oid);
+        QString out = AgentValue(oid);
         if (out.startsWith("No Such"))
             return "none";
         out.remove('"');
         return out.trimmed();
     }
     QString agentPorts(const QString& oid) const { return agent(oid).remove(' '); }
-    QStringList memo() const { return form->Memo1->toPlainText().split('\n', Qt::SkipEmptyParts); }
+    QStringList memo() const { return form->StatusLines(); }
 
-    std::unique_ptr<SimProcess> sim;
-    std::unique_ptr<SetRecorder> relay;
     std::unique_ptr<TVlanStaticForm> form;
 };
 
 TEST_F(VlanStaticSimTest, OpensWithTheTableAndTheNextFreeIndex) {
-    TVlanStaticForm& f = open();
+    open();
     ASSERT_GE(rowOf("100"), 0);
     const int row = rowOf("1");
     ASSERT_GE(row, 0);
-    EXPECT_EQ(f.LV_dot1qVlanStaticEntry->Text(row, 1), "default");
-    EXPECT_EQ(f.LV_dot1qVlanStaticEntry->Text(row, 2), "1-12[FFF00000]");
-    EXPECT_EQ(f.ST_Count2->text(), QString::number(f.LV_dot1qVlanStaticEntry->RowCount()));
-    EXPECT_EQ(f.NextFreeLocalVlanIndex->text(), "2");
-    EXPECT_TRUE(f.AddBtn->isEnabled());
-    EXPECT_FALSE(f.SetBtn->isEnabled());
-    EXPECT_FALSE(f.DeleteBtn->isEnabled());
+    EXPECT_EQ(list()->Text(row, 1), "default");
+    EXPECT_EQ(list()->Text(row, 2), "1-12[FFF00000]");
+    EXPECT_EQ(ctl<QLabel>("ST_Count2")->text(), QString::number(list()->RowCount()));
+    EXPECT_EQ(ctl<QLabel>("NextFreeLocalVlanIndex")->text(), "2");
+    EXPECT_TRUE(button("AddBtn")->isEnabled());
+    EXPECT_FALSE(button("SetBtn")->isEnabled());
+    EXPECT_FALSE(button("DeleteBtn")->isEnabled());
     // Selecting shows the row in the editor and its ports in the selectors.
-    f.LV_dot1qVlanStaticEntry->Select(row);
-    EXPECT_EQ(f.ED_VLANID->text(), "1");
-    EXPECT_EQ(f.ED_VLANName->text(), "default");
-    EXPECT_EQ(f.Status->currentText(), "Active");
-    EXPECT_TRUE(f.EgressPortSelector->PortCheckBoxes[11]->isChecked());
-    EXPECT_FALSE(f.EgressPortSelector->PortCheckBoxes[12]->isChecked());
-    EXPECT_TRUE(f.SetBtn->isEnabled());
-    EXPECT_FALSE(f.AddBtn->isEnabled());
-    f.LV_dot1qVlanStaticEntry->Select(-1);
-    EXPECT_TRUE(f.ED_VLANID->text().isEmpty());
-    EXPECT_FALSE(f.EgressPortSelector->PortCheckBoxes[0]->isChecked());
-    EXPECT_TRUE(f.AddBtn->isEnabled());
+    list()->Select(row);
+    EXPECT_EQ(vlanId()->text(), "1");
+    EXPECT_EQ(vlanName()->text(), "default");
+    EXPECT_EQ(status()->currentText(), "Active");
+    EXPECT_TRUE(egress()->PortCheckBoxes[11]->isChecked());
+    EXPECT_FALSE(egress()->PortCheckBoxes[12]->isChecked());
+    EXPECT_TRUE(button("SetBtn")->isEnabled());
+    EXPECT_FALSE(button("AddBtn")->isEnabled());
+    list()->Select(-1);
+    EXPECT_TRUE(vlanId()->text().isEmpty());
+    EXPECT_FALSE(egress()->PortCheckBoxes[0]->isChecked());
+    EXPECT_TRUE(button("AddBtn")->isEnabled());
     EXPECT_TRUE(Dialogs::History().isEmpty());
 }
 
@@ -191,15 +126,15 @@ TEST_F(VlanStaticSimTest, OpensWithTheTableAndTheNextFreeIndex) {
 // forbidden ports; a following Set writes each list alone, in order, and
 // the status, leaving the name as created; Delete sends destroy alone.
 TEST_F(VlanStaticSimTest, AddSetAndDeleteSendWhatTheScreenChose) {
-    TVlanStaticForm& f = open();
+    open();
     relay->Sets.clear();
 
-    f.ED_VLANID->setText("200");
-    f.ED_VLANName->setText("lab");
-    check(f.EgressPortSelector, {1, 2, 3});
-    check(f.ForbiddenPortSelector, {5});
-    check(f.UntaggedPortSelector, {1});
-    f.AddBtnClick();
+    vlanId()->setText("200");
+    vlanName()->setText("lab");
+    check(egress(), {1, 2, 3});
+    check(forbidden(), {5});
+    check(untagged(), {1});
+    press("AddBtn");
     ASSERT_TRUE(waitComplete());
     ASSERT_EQ(relay->Sets.size(), 1u);
     EXPECT_EQ(relay->Oids(0),
@@ -214,18 +149,18 @@ TEST_F(VlanStaticSimTest, AddSetAndDeleteSendWhatTheScreenChose) {
     EXPECT_EQ(agentPorts(kUntagged + "200"), "80000000");
     EXPECT_EQ(agent(kRowStatus + "200"), "1");
     ASSERT_GE(rowOf("200"), 0) << "the list was read again";
-    EXPECT_TRUE(f.ED_VLANID->text().isEmpty()) << "the editor was emptied";
+    EXPECT_TRUE(vlanId()->text().isEmpty()) << "the editor was emptied";
     EXPECT_TRUE(memo().join('\n').contains("Set: Ok!"));
 
     // Set: egress 1-4, forbidden 4-5, untagged 1, notInService, a new name.
-    f.LV_dot1qVlanStaticEntry->Select(rowOf("200"));
-    ASSERT_EQ(f.ED_VLANID->text(), "200");
-    f.ED_VLANName->setText("renamed");
-    check(f.EgressPortSelector, {4});
-    check(f.ForbiddenPortSelector, {4, 5});
-    f.Status->setCurrentIndex(1);
+    list()->Select(rowOf("200"));
+    ASSERT_EQ(vlanId()->text(), "200");
+    vlanName()->setText("renamed");
+    check(egress(), {4});
+    check(forbidden(), {4, 5});
+    status()->setCurrentText("NotInService");
     relay->Sets.clear();
-    f.SetBtnClick();
+    press("SetBtn");
     ASSERT_TRUE(waitComplete());
     ASSERT_EQ(relay->Sets.size(), 4u);
     EXPECT_EQ(relay->Oids(0), QStringList{kEgress + "200"});
@@ -242,12 +177,12 @@ TEST_F(VlanStaticSimTest, AddSetAndDeleteSendWhatTheScreenChose) {
     EXPECT_EQ(agentPorts(kUntagged + "200"), "80000000");
     EXPECT_EQ(agent(kRowStatus + "200"), "2");
     EXPECT_EQ(agent(kName + "200"), "lab");
-    EXPECT_FALSE(f.SetBtn->isEnabled());
-    EXPECT_TRUE(f.AddBtn->isEnabled());
+    EXPECT_FALSE(button("SetBtn")->isEnabled());
+    EXPECT_TRUE(button("AddBtn")->isEnabled());
 
-    f.LV_dot1qVlanStaticEntry->Select(rowOf("200"));
+    list()->Select(rowOf("200"));
     relay->Sets.clear();
-    f.DeleteBtnClick();
+    press("DeleteBtn");
     ASSERT_TRUE(waitComplete());
     ASSERT_EQ(relay->Sets.size(), 1u);
     EXPECT_EQ(relay->Oids(0), QStringList{kRowStatus + "200"});
@@ -257,6 +192,49 @@ TEST_F(VlanStaticSimTest, AddSetAndDeleteSendWhatTheScreenChose) {
     EXPECT_TRUE(Dialogs::History().isEmpty());
 }
 
+// Set's four writes go one after the other, each once the previous one was
+// answered: a refused egress list is not followed by the rest.
+TEST_F(VlanStaticSimTest, SetStopsAtTheFirstRefusal) {
+    open();
+    vlanId()->setText("210");
+    vlanName()->setText("chain");
+    check(egress(), {1, 2});
+    press("AddBtn");
+    ASSERT_TRUE(waitComplete());
+    ASSERT_GE(rowOf("210"), 0);
+
+    list()->Select(rowOf("210"));
+    // Port 13 does not exist on this switch: the agent refuses the list. Its
+    // box is hidden; a row read from another model could have it set.
+    egress()->PortCheckBoxes[12]->setChecked(true);
+    check(forbidden(), {5});
+    status()->setCurrentText("NotInService");
+    relay->Sets.clear();
+    const int before = memo().size();
+    press("SetBtn");
+    ASSERT_TRUE(waitComplete());
+    ASSERT_EQ(relay->Sets.size(), 1u) << "nothing after the refused egress list";
+    EXPECT_EQ(relay->Oids(0), QStringList{kEgress + "210"});
+    EXPECT_EQ(agentPorts(kEgress + "210"), "C0000000");
+    EXPECT_EQ(agentPorts(kForbidden + "210"), "00000000");
+    EXPECT_EQ(agent(kRowStatus + "210"), "1");
+    const QStringList added = memo().mid(before);
+    ASSERT_FALSE(added.isEmpty());
+    EXPECT_TRUE(added.first().startsWith("Set: ") && !added.first().startsWith("Set: Ok!"))
+        << added.join('\n').toStdString();
+    EXPECT_TRUE(added.last().startsWith("Get: Ok!")) << "the list was read again";
+    EXPECT_TRUE(Dialogs::History().isEmpty());
+
+    // Usable again: the same Set without the bad port goes through in full.
+    list()->Select(rowOf("210"));
+    check(forbidden(), {5});
+    relay->Sets.clear();
+    press("SetBtn");
+    ASSERT_TRUE(waitComplete());
+    EXPECT_EQ(relay->Sets.size(), 4u);
+    EXPECT_EQ(agentPorts(kForbidden + "210"), "08000000");
+}
+
 // While a walk runs nothing is written and the screen cannot be closed;
 // after "Stop" the walk ends and closing works.
 TEST_F(VlanStaticSimTest, WalkInProgressRefusesWritesAndClosing) {
@@ -264,22 +242,22 @@ TEST_F(VlanStaticSimTest, WalkInProgressRefusesWritesAndClosing) {
     // The next-free-index read and the walk's first row pass; then the walk
     // waits.
     relay->HoldAfter = 2;
-    f.RefreshBtnClick();
+    press("RefreshBtn");
     ASSERT_FALSE(f.DataComplete);
-    ASSERT_TRUE(WaitUntil([&] { return f.LV_dot1qVlanStaticEntry->RowCount() == 1; }));
-    f.LV_dot1qVlanStaticEntry->Flush(); // rows otherwise appear with the next batch
+    ASSERT_TRUE(WaitUntil([&] { return list()->RowCount() == 1; }));
+    list()->Flush(); // rows otherwise appear with the next batch
     relay->Sets.clear();
-    f.ED_VLANID->setText("300");
-    f.AddBtnClick();
-    f.LV_dot1qVlanStaticEntry->Select(0);
-    ASSERT_EQ(f.ED_VLANID->text(), "1");
-    f.SetBtnClick();
-    f.DeleteBtnClick();
-    f.RefreshBtnClick(); // does nothing at all
+    vlanId()->setText("300");
+    press("AddBtn");
+    list()->Select(0);
+    ASSERT_EQ(vlanId()->text(), "1");
+    press("SetBtn");
+    press("DeleteBtn");
+    press("RefreshBtn"); // does nothing at all
     EXPECT_FALSE(f.close());
     EXPECT_EQ(Dialogs::ShownTexts(), QStringList(4, "Get data not complete"));
     EXPECT_TRUE(f.isVisible());
-    f.btnStopClick();
+    press("btnStop");
     relay->Release();
     ASSERT_TRUE(waitComplete());
     EXPECT_TRUE(relay->Sets.empty());
@@ -290,18 +268,18 @@ TEST_F(VlanStaticSimTest, WalkInProgressRefusesWritesAndClosing) {
     Dialogs::ClearHistory();
     EXPECT_TRUE(f.close());
     EXPECT_TRUE(Dialogs::History().isEmpty());
-    EXPECT_TRUE(f.VlanTableBinding.isNull()) << "closing frees the bindings";
+    EXPECT_TRUE(f.TableBinding.isNull()) << "closing frees the bindings";
 }
 
 // The agent refuses an untagged port that is not an egress port: its error
 // goes to the memo, nothing is created, and the screen stays usable.
 TEST_F(VlanStaticSimTest, AgentRefusalShownInTheMemo) {
     TVlanStaticForm& f = open();
-    f.ED_VLANID->setText("400");
-    f.ED_VLANName->setText("bad");
-    check(f.EgressPortSelector, {1});
-    check(f.UntaggedPortSelector, {2});
-    f.AddBtnClick();
+    vlanId()->setText("400");
+    vlanName()->setText("bad");
+    check(egress(), {1});
+    check(untagged(), {2});
+    press("AddBtn");
     ASSERT_TRUE(waitComplete());
     EXPECT_EQ(agent(kRowStatus + "400"), "none");
     EXPECT_EQ(rowOf("400"), -1);
@@ -313,19 +291,19 @@ TEST_F(VlanStaticSimTest, AgentRefusalShownInTheMemo) {
     // screen says why and stays usable.
     relay->Sets.clear();
     const int lines0 = memo().size();
-    f.ED_VLANID->setText("abc");
-    f.AddBtnClick();
+    vlanId()->setText("abc");
+    press("AddBtn");
     EXPECT_TRUE(f.DataComplete);
     EXPECT_TRUE(relay->Sets.empty());
     EXPECT_GT(memo().size(), lines0);
     EXPECT_TRUE(Dialogs::History().isEmpty()) << Dialogs::ShownTexts().join('|').toStdString();
 
     // Still usable: the same VLAN with a proper untagged list goes in.
-    f.ED_VLANID->setText("400");
-    f.ED_VLANName->setText("good");
-    check(f.EgressPortSelector, {1, 2});
-    check(f.UntaggedPortSelector, {2});
-    f.AddBtnClick();
+    vlanId()->setText("400");
+    vlanName()->setText("good");
+    check(egress(), {1, 2});
+    check(untagged(), {2});
+    press("AddBtn");
     ASSERT_TRUE(waitComplete());
     EXPECT_EQ(agentPorts(kUntagged + "400"), "40000000");
     EXPECT_GE(rowOf("400"), 0);
@@ -344,12 +322,12 @@ TEST_F(VlanStaticSimTest, ModalUntilClose) {
             if (escape)
                 f->reject();
             else
-                f->btnClose->click();
+                EXPECT_TRUE(Press(f, "btnClose"));
         });
         driver.start();
         f->ShowModal();
         EXPECT_FALSE(f->isVisible());
-        EXPECT_TRUE(f->VlanTableBinding.isNull());
+        EXPECT_TRUE(f->TableBinding.isNull());
         EXPECT_TRUE(Dialogs::History().isEmpty());
     }
 }
@@ -363,14 +341,14 @@ TEST_F(VlanStaticSimTest, Screenshot) {
     TVlanStaticForm& f = open();
     f.setWindowTitle("Static Table: 127.0.0.1");
     for (const char* id : {"10", "20"}) {
-        f.ED_VLANID->setText(id);
-        f.ED_VLANName->setText(QString("office-%1").arg(id));
-        check(f.EgressPortSelector, {1, 2, 3, 4, 9});
-        check(f.UntaggedPortSelector, {2, 3});
-        f.AddBtnClick();
+        vlanId()->setText(id);
+        vlanName()->setText(QString("office-%1").arg(id));
+        check(egress(), {1, 2, 3, 4, 9});
+        check(untagged(), {2, 3});
+        press("AddBtn");
         ASSERT_TRUE(waitComplete());
     }
-    f.LV_dot1qVlanStaticEntry->Select(rowOf("20"));
+    list()->Select(rowOf("20"));
     WaitUntil([] { return false; }, 300); // let the window paint
     EXPECT_TRUE(f.grab().save(path));
 }

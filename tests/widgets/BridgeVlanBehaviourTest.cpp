@@ -17,7 +17,7 @@
 #include "views/SNMPListViewPanel.h"
 
 #include "tests/support/NetSnmpTools.h"
-#include "tests/support/SimProcess.h"
+#include "tests/support/SimFixture.h"
 #include "tests/support/Wait.h"
 
 #include <QApplication>
@@ -44,26 +44,12 @@ struct CheckedItemCase {
     const char* result; // the edit's text once left; nullptr: refused
 };
 
-class BridgeVlanScreens : public ::testing::Test {
+class BridgeVlanScreens : public SimFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!SnmpStack::Instance())
-            CreateGlobalSession(BootDir().path());
-    }
-    void SetUp() override {
-        ResetMessageTables();
-        Dialogs::SetScripted(true);
-        Dialogs::ClearHistory();
-        sim = std::make_unique<SimProcess>();
-        ASSERT_TRUE(sim->Ok()) << sim->Error().toStdString();
-        SessionDefaults().device = NxSNMPDevice{"127.0.0.1", sim->port()};
-        SessionDefaults().security.version = 1; // v2c
-    }
     void TearDown() override {
         driver.reset();
         form.reset();
-        sim.reset();
-        Dialogs::ClearHistory();
+        SimFixture::TearDown();
     }
 
     void Open(const GenericScreenSpec& spec) {
@@ -120,9 +106,6 @@ protected:
         driver->start();
     }
 
-    QString AgentValue(const QString& oid) const { return SnmpGetValue(sim->Target(), oid); }
-
-    std::unique_ptr<SimProcess> sim;
     std::unique_ptr<TConfigForm> form;
     std::unique_ptr<QTimer> driver;
 };

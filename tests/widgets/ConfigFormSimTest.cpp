@@ -22,8 +22,9 @@
 #include "views/Request2Edits.h"
 #include "views/SNMPListViewPanel.h"
 
+#include "tests/support/FakeAgent.h"
 #include "tests/support/NetSnmpTools.h"
-#include "tests/support/SimProcess.h"
+#include "tests/support/SimFixture.h"
 #include "tests/support/Wait.h"
 
 #include <QApplication>
@@ -86,29 +87,14 @@ const QString kTrapStatus = "1.3.6.1.4.1.32473.12.1.4.2.1.5";
 const QString kNms1 = ".110.109.115.49";
 const QString kNms3 = ".110.109.115.51";
 
-class ConfigFormSimTest : public ::testing::Test {
+class ConfigFormSimTest : public SimFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!SnmpStack::Instance())
-            CreateGlobalSession(BootDir().path());
-    }
-
-    void SetUp() override {
-        ResetMessageTables();
-        Dialogs::SetScripted(true);
-        Dialogs::ClearHistory();
-        sim = std::make_unique<SimProcess>();
-        ASSERT_TRUE(sim->Ok()) << sim->Error().toStdString();
-        SessionDefaults().device = NxSNMPDevice{"127.0.0.1", sim->port()};
-        SessionDefaults().security.version = 1; // v2c
-    }
     void TearDown() override {
         for (QTimer* t : drivers)
             delete t;
         drivers.clear();
         form.reset();
-        sim.reset();
-        Dialogs::ClearHistory();
+        SimFixture::TearDown();
     }
 
     // Opens a generic screen as the menu does, but shown without a modal
@@ -178,7 +164,6 @@ protected:
     }
     static bool ToolsAvailable() { return !QStandardPaths::findExecutable("snmpget").isEmpty(); }
 
-    std::unique_ptr<SimProcess> sim;
     std::unique_ptr<TConfigForm> form;
     std::vector<QTimer*> drivers;
     int opened = 0;
@@ -501,6 +486,234 @@ TEST_F(ConfigFormSimTest, StatusItemLeftWithoutEntriesIsHiddenDuringEdit) {
     EXPECT_FALSE(binding()->Request.VarList.Item(2).Flags & AccHidden);
     EXPECT_EQ(ComboEntries(value(2)), (QStringList{"disabled", "enabled"}));
     EXPECT_EQ(view()->ColumnCount(), 3);
+}
+
+// The screen's binding with a hook on each row a synchronous read shows:
+// what an operator's input would do if it arrived between the rows.
+class RowHookBinding : public NxSNMPRequest2Edits {
+public:
+    using NxSNMPRequest2Edits::NxSNMPRequest2Edits;
+    static inline std::function<void(RowHookBinding*)> Hook;
+    void ShowRow() override {
+        NxSNMPRequest2Edits::ShowRow();
+        ++shown;
+        if (Hook && Mode == 0)
+            Hook(this);
+    }
+    int shown = 0;
+};
+
+// An agent that never answers.
+FakeAnswer Silence(const FakeRequest&) {
+    FakeAnswer answer;
+    answer.kind = FakeAnswer::Silent;
+    return answer;
+}
+
+GenericScreenSpec WithRowHook(GenericScreenSpec spec) {
+    spec.CreateBinding = [](TConfigForm* form) -> NxSNMPRequest2Edits* { return new RowHookBinding(form, form); };
+    return spec;
+}
+
+// Delete re-reads the table synchronously; Escape while its rows arrive must
+// not free the binding under the running read (nor wait beneath it for it):
+// the form closes at once, the read stops, and the binding goes when the
+// read has returned. Refresh and Delete pressed meanwhile do nothing.
+TEST_F(ConfigFormSimTest, EscapeDuringTheReReadAfterDeleteLetsTheReadReturnFirst) {
+    if (!ToolsAvailable())
+        GTEST_SKIP() << "snmpget not installed";
+    Open(WithRowHook(TrapManagerScreen));
+    ASSERT_EQ(view()->RowCount(), 10);
+    QPointer<NxSNMPRequest2Edits> walking(binding());
+    qint64 escapeTook = -1;
+    bool aliveAfterEscape = false;
+    int shownAtEscape = 0;
+    RowHookBinding::Hook = [&](RowHookBinding* b) {
+        if (b->shown != 3)
+            return;
+        table()->Buttons->RefreshBtn->click();
+        table()->Buttons->DeleteBtn->click(); // no second confirmation
+        shownAtEscape = b->shown;
+        QElapsedTimer took;
+        took.start();
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        escapeTook = took.elapsed();
+        aliveAfterEscape = !walking.isNull();
+    };
+    static_cast<RowHookBinding*>(binding())->shown = 0; // rows of the re-read only
+    view()->Select(RowOf(0, "3"));
+    Dialogs::QueueAnswer(QMessageBox::Ok);
+    table()->Buttons->DeleteBtn->click();
+    RowHookBinding::Hook = nullptr;
+
+    EXPECT_EQ(shownAtEscape, 3);
+    EXPECT_GE(escapeTook, 0);
+    EXPECT_LT(escapeTook, 1000) << "no wait beneath the read";
+    EXPECT_TRUE(aliveAfterEscape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->Bindings.empty());
+    EXPECT_LE(view()->RowCount(), 4) << "the read stopped, and was not started over";
+    EXPECT_EQ(Dialogs::ShownTexts(), QStringList{"Are you sure to delete it?"});
+    EXPECT_TRUE(WaitUntil([&] { return walking.isNull(); }, 5000)) << "the binding goes once the read returned";
+    EXPECT_EQ(AgentValue(kTrapStatus + ".3"), "2");
+}
+
+// "Delete" acts on the selected row only: however the selection goes, the
+// editor is emptied and Delete disabled.
+TEST_F(ConfigFormSimTest, LosingTheSelectionAnyWayDisablesDelete) {
+    if (!ToolsAvailable())
+        GTEST_SKIP() << "snmpget not installed";
+    Open(TrapManagerScreen);
+    const QString status = AgentValue(kTrapStatus + ".4");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Ctrl+Space", [this] { QTest::keyClick(view(), Qt::Key_Space, Qt::ControlModifier); }},
+        {"by the program", [this] { view()->selectionModel()->clearSelection(); }},
+    };
+    for (const auto& [name, deselect] : ways) {
+        SCOPED_TRACE(name);
+        const int row = RowOf(0, "4");
+        ASSERT_GE(row, 0);
+        view()->setFocus();
+        view()->Select(row);
+        ASSERT_TRUE(table()->Buttons->DeleteBtn->isEnabled());
+        ASSERT_EQ(edit(0)->text(), "4");
+        deselect();
+        EXPECT_EQ(view()->SelectedRow(), -1);
+        EXPECT_FALSE(table()->Buttons->DeleteBtn->isEnabled());
+        EXPECT_FALSE(table()->Buttons->EditBtn->isEnabled());
+        EXPECT_EQ(edit(0)->text(), "");
+        Dialogs::QueueAnswer(QMessageBox::Ok);
+        table()->DeleteBtnClick(); // even when asked directly
+        EXPECT_TRUE(Dialogs::History().isEmpty());
+        Dialogs::ClearHistory();
+    }
+    EXPECT_EQ(AgentValue(kTrapStatus + ".4"), status);
+}
+
+// Writable scalars of the simulator's test subtree.
+constexpr VarDescriptor kTestScalars[] = {
+    {"1.3.6.1.4.1.32473.999.4.2", "String", SynDisplayString, AccReadWrite},
+    {"1.3.6.1.4.1.32473.999.4.1", "Integer", SynInteger, AccReadWrite},
+    {"1.3.6.1.4.1.32473.999.4.8", "Gauge", SynGauge, AccReadWrite},
+    {},
+};
+
+// Enter in an edit presses no button (the first, "Refresh", would read over
+// what was typed); whole numbers take digits only as they are typed.
+TEST_F(ConfigFormSimTest, EnterPressesNoButtonAndNumbersTakeDigitsOnly) {
+    const GenericScreenSpec spec{.Title = "Test Scalars: ", .Descriptors = kTestScalars};
+    Open(spec);
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+        EXPECT_FALSE(button->autoDefault() || button->isDefault()) << button->objectName().toStdString();
+    const int lines = editor()->StatusMemo()->toPlainText().count('\n');
+    edit(0)->setFocus();
+    edit(0)->selectAll();
+    QTest::keyClicks(edit(0), "typed");
+    QTest::keyClick(edit(0), Qt::Key_Return);
+    QTest::keyClick(edit(0), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(edit(0)->text(), "typed");
+    EXPECT_EQ(editor()->StatusMemo()->toPlainText().count('\n'), lines) << "nothing was read or written";
+    EXPECT_TRUE(form->isVisible());
+
+    const std::pair<int, const char*> typed[] = {{1, "-1a2-b3"}, {2, "-4x5"}};
+    const char* kept[] = {"-123", "45"};
+    for (size_t k = 0; k < std::size(typed); ++k) {
+        edit(typed[k].first)->setFocus();
+        edit(typed[k].first)->selectAll();
+        QTest::keyClicks(edit(typed[k].first), typed[k].second);
+        EXPECT_EQ(edit(typed[k].first)->text(), kept[k]);
+    }
+}
+
+// A write the agent refuses leaves the Add dialog open with what was typed
+// and the error in front of it; Enter there writes nothing either.
+TEST_F(ConfigFormSimTest, RefusedWriteKeepsTheAddDialogOpenWithTheTypedValues) {
+    if (!ToolsAvailable())
+        GTEST_SKIP() << "snmpget not installed";
+    Open(TrapManagerScreen);
+    bool openAfterEnter = false;
+    bool openAfterSet = false;
+    QStringList kept;
+    QStringList shown;
+    WhenModalOpens("AddDialog", [&](QDialog* dialog) {
+        edit(0)->setFocus();
+        QTest::keyClicks(edit(0), "1a1"); // the agent's rows end at 10
+        edit(1)->setText("10.1.1.11");
+        edit(2)->setText("c11");
+        box(1)->click();
+        box(2)->click();
+        edit(2)->setFocus();
+        QTest::keyClick(edit(2), Qt::Key_Return);
+        openAfterEnter = dialog->isVisible() && Dialogs::History().isEmpty();
+        dialog->findChild<QPushButton*>("SetCheckedBtn")->click();
+        openAfterSet = dialog->isVisible();
+        shown = Dialogs::ShownTexts();
+        kept = {edit(0)->text(), edit(1)->text(), edit(2)->text()};
+        dialog->findChild<QPushButton*>("CloseBtn")->click();
+    });
+    table()->Buttons->AddBtn->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(leftOpen, 0);
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_TRUE(openAfterSet);
+    EXPECT_EQ(kept, (QStringList{"11", "10.1.1.11", "c11"}));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("(SNMP)")) << shown[0].toStdString();
+    EXPECT_EQ(Dialogs::History().value(0).kind, Dialogs::Kind::Error);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(view()->RowCount(), 10);
+}
+
+// A switch that does not answer: the combo boxes show nothing rather than
+// their first option as if it had been read, and nothing is written unless
+// the operator chose a value.
+TEST_F(ConfigFormSimTest, ItemsNeverReadShowEmptyAndAreNotWritten) {
+    FakeAgent silent(Silence);
+    ASSERT_TRUE(silent.Ok());
+    SessionDefaults().device = NxSNMPDevice{"127.0.0.1", silent.port()};
+    const int32_t timeout = SessionDefaults().timeout;
+    SessionDefaults().timeout = 10;
+    Open(BasicConfigurationScreen);
+    SessionDefaults().timeout = timeout;
+    EXPECT_TRUE(editor()->StatusMemo()->toPlainText().contains("timed out"))
+        << editor()->StatusMemo()->toPlainText().toStdString();
+    for (int i : {1, 2, 6}) {
+        EXPECT_EQ(combo(i)->currentIndex(), -1) << i;
+        EXPECT_EQ(combo(i)->currentText(), "") << i;
+    }
+    const int asked = silent.Requests();
+    box(6)->click();
+    editor()->Buttons->SetCheckedBtn->click();
+    EXPECT_EQ(Dialogs::ShownTexts(), QStringList{"Some items are empty!"});
+    EXPECT_EQ(silent.Requests(), asked) << "nothing was sent";
+    form.reset();
+}
+
+// Closing waits for a busy binding only while the application runs: once it
+// is asked to quit, the wait ends at once instead of spinning to its limit.
+TEST_F(ConfigFormSimTest, ClosingStopsWaitingWhenTheApplicationQuits) {
+    FakeAgent silent(Silence);
+    ASSERT_TRUE(silent.Ok());
+    SessionDefaults().device = NxSNMPDevice{"127.0.0.1", silent.port()};
+    form.reset(CreateGenericScreen(PortStatisticsScreen, QStringLiteral("127.0.0.1"), 1.0f));
+    QPointer<NxSNMPRequest2Edits> waiting(binding());
+    waiting->Request.TimeOut = 300; // the close would wait up to 8 s for it
+    form->RefreshCurrent();
+    ASSERT_TRUE(waiting->Busy);
+    qint64 closeTook = -1;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(200, [] { QCoreApplication::exit(0); });
+        QElapsedTimer took;
+        took.start();
+        form->close();
+        closeTook = took.elapsed();
+    });
+    QApplication::exec();
+    EXPECT_GE(closeTook, 0);
+    EXPECT_LT(closeTook, 2000);
+    EXPECT_TRUE(waiting.isNull());
+    EXPECT_TRUE(form->Bindings.empty());
 }
 
 // Not a check: writes pictures of the editor, the table and the Add dialog

@@ -253,7 +253,6 @@ TEST_F(EditConstraintTest, CustomValidatorReplacesTheBuiltInChecks) {
 TEST_F(EditConstraintTest, PlaceholdersAreNeitherFilteredNorChecked) {
     NxEditConstraint constraint(form.get(), true);
     constraint.Attach("%i{n1x4094l4n}", edits[0]);
-    edits[0]->setMaxLength(32767); // the placeholder is longer than the length
     for (const QString& text : {QString("(NULL)"), QString("(NOTDONE)")}) {
         edits[0]->setText(text);
         focus(edits[0]);
@@ -262,6 +261,57 @@ TEST_F(EditConstraintTest, PlaceholdersAreNeitherFilteredNorChecked) {
     }
     EXPECT_EQ(beeps, 0);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// The length limits what the operator types, never what the program shows:
+// a value read from the agent (or a placeholder) longer than the length is
+// shown whole, leaving it unchanged is no refusal, shortening it works, and
+// only typing past its length is refused.
+struct ShownBeyondLength {
+    const char* format;
+    const char* shown;
+    const char* typed; // keys typed at the end of the shown text
+    const char* afterTyping;
+};
+
+TEST_F(EditConstraintTest, ShownValuesAreNeverCutOnlyTypingIsLimited) {
+    const ShownBeyondLength cases[] = {
+        {"%s{l22}", "2026/12/13 19:31:42 +01:00", "x", "2026/12/13 19:31:42 +01:00"},
+        {"%i{n1x5l1}", "(NULL)", "", "(NULL)"},
+        {"%s{l4}", "(NOTDONE)", "x", "(NOTDONE)"},
+        {"%s{l4}", "ab", "cdef", "abcd"},
+    };
+    for (const ShownBeyondLength& c : cases) {
+        SCOPED_TRACE(c.format + std::string(" ") + c.shown);
+        messages.clear();
+        NxEditConstraint constraint(form.get(), true);
+        constraint.Attach(c.format, edits[0]);
+        edits[0]->setText(c.shown);
+        constraint.RememberText(edits[0]);
+        EXPECT_EQ(edits[0]->text(), c.shown);
+        // In and out without a change: nothing to refuse.
+        focus(edits[0]);
+        focus(edits[1]);
+        EXPECT_EQ(edits[0]->text(), c.shown);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        focus(edits[0]);
+        edits[0]->end(false);
+        QTest::keyClicks(edits[0], c.typed);
+        EXPECT_EQ(edits[0]->text(), c.afterTyping);
+        constraint.Detach(edits[0]);
+        edits[0]->clear();
+    }
+    // A long shown value can still be shortened and then typed up to the limit.
+    NxEditConstraint constraint(form.get(), true);
+    constraint.Attach("%s{l4}", edits[0]);
+    edits[0]->setText("(NOTDONE)");
+    focus(edits[0]);
+    edits[0]->selectAll();
+    QTest::keyClicks(edits[0], "abcdef");
+    EXPECT_EQ(edits[0]->text(), "abcd");
+    focus(edits[1]);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(beeps, 0);
 }
 
 TEST_F(EditConstraintTest, AddressCheckReportsItsMessages) {
@@ -313,12 +363,15 @@ TEST_F(EditConstraintTest, WidthAndLengthFollowTheLatestAttach) {
     constraint.Attach("%s{w120l16}", edits[0]);
     EXPECT_EQ(edits[0]->maximumWidth(), 120);
     EXPECT_EQ(edits[0]->minimumWidth(), 120);
-    EXPECT_EQ(edits[0]->maxLength(), 16);
+    focus(edits[0]);
+    QTest::keyClicks(edits[0], "abcdefghijklmnopqrst");
+    EXPECT_EQ(edits[0]->text(), "abcdefghijklmnop");
     constraint.Attach("%s", edits[0]);
-    EXPECT_EQ(edits[0]->maxLength(), 32767);
+    QTest::keyClicks(edits[0], "qrst");
+    EXPECT_EQ(edits[0]->text(), "abcdefghijklmnopqrst");
     // For a number list the length counts numbers, not characters.
+    edits[0]->clear();
     constraint.Attach("%n.{n0x255l4f}", edits[0]);
-    EXPECT_EQ(edits[0]->maxLength(), 32767);
     focus(edits[0]);
     QTest::keyClicks(edits[0], "10.90.90.90");
     EXPECT_EQ(edits[0]->text(), "10.90.90.90");

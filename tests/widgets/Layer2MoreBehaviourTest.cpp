@@ -15,7 +15,7 @@
 #include "views/Request2Edits.h"
 #include "views/SNMPListViewPanel.h"
 
-#include "tests/support/SimProcess.h"
+#include "tests/support/SimFixture.h"
 #include "tests/support/Wait.h"
 
 #include <QCheckBox>
@@ -107,28 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same rule when the binding shows a selected row in the edit area.
-class LocalLoopbackSimTest : public ::testing::Test {
+class LocalLoopbackSimTest : public SimFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!SnmpStack::Instance())
-            CreateGlobalSession(BootDir().path());
-    }
-    void SetUp() override {
-        ResetMessageTables();
-        Dialogs::SetScripted(true);
-        Dialogs::ClearHistory();
-        sim = std::make_unique<SimProcess>();
-        ASSERT_TRUE(sim->Ok()) << sim->Error().toStdString();
-        SessionDefaults().device = NxSNMPDevice{"127.0.0.1", sim->port()};
-        SessionDefaults().security.version = 1; // v2c
-    }
     void TearDown() override {
         form.reset();
-        sim.reset();
-        Dialogs::ClearHistory();
+        SimFixture::TearDown();
     }
 
-    std::unique_ptr<SimProcess> sim;
     std::unique_ptr<TConfigForm> form;
 };
 

@@ -16,7 +16,7 @@
 #include "views/SNMPListViewPanel.h"
 
 #include "tests/support/NetSnmpTools.h"
-#include "tests/support/SimProcess.h"
+#include "tests/support/SimFixture.h"
 #include "tests/support/Wait.h"
 
 #include <QApplication>
@@ -54,30 +54,13 @@ TEST(Layer2MulticastBehaviour, FilterModeEditAreaIs180PixelsWideAtEveryScale) {
     }
 }
 
-class Layer2MulticastSimTest : public ::testing::Test {
+class Layer2MulticastSimTest : public SimFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!SnmpStack::Instance())
-            CreateGlobalSession(BootDir().path());
-    }
-    void SetUp() override {
-        ResetMessageTables();
-        Dialogs::SetScripted(true);
-        Dialogs::ClearHistory();
-        sim = std::make_unique<SimProcess>();
-        ASSERT_TRUE(sim->Ok()) << sim->Error().toStdString();
-        SessionDefaults().device = NxSNMPDevice{"127.0.0.1", sim->port()};
-        SessionDefaults().security.version = 1; // v2c
-    }
     void TearDown() override {
         form.reset();
-        sim.reset();
-        Dialogs::ClearHistory();
+        SimFixture::TearDown();
     }
 
-    QString AgentValue(const QString& oid) const { return SnmpGetValue(sim->Target(), oid); }
-
-    std::unique_ptr<SimProcess> sim;
     std::unique_ptr<TConfigForm> form;
 };
 

@@ -15,7 +15,7 @@
 #include "views/Request2Edits.h"
 #include "views/SNMPListViewPanel.h"
 
-#include "tests/support/SimProcess.h"
+#include "tests/support/SimFixture.h"
 #include "tests/support/Wait.h"
 
 #include <QApplication>
@@ -34,21 +34,12 @@ namespace {
 
 const QString kMacHint = "Please in put MAC Address like '01-02-03-04-05-06' or '01.02.03.04.05.06'";
 
-class Layer3BehaviourTest : public ::testing::Test {
+class Layer3BehaviourTest : public SimFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!SnmpStack::Instance())
-            CreateGlobalSession(BootDir().path());
-    }
-
     void SetUp() override {
-        ResetMessageTables();
-        Dialogs::SetScripted(true);
-        Dialogs::ClearHistory();
-        sim = std::make_unique<SimProcess>();
-        ASSERT_TRUE(sim->Ok()) << sim->Error().toStdString();
-        SessionDefaults().device = NxSNMPDevice{"127.0.0.1", sim->port()};
-        SessionDefaults().security.version = 1; // v2c
+        SimFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         form.reset(CreateGenericScreen(RelayOption61Screen, QStringLiteral("127.0.0.1"), 1.0f));
         form->show();
         ASSERT_TRUE(WaitIdle());
@@ -56,8 +47,7 @@ protected:
     void TearDown() override {
         driver.reset();
         form.reset();
-        sim.reset();
-        Dialogs::ClearHistory();
+        SimFixture::TearDown();
     }
 
     NxSNMPRequest2Edits* binding() const { return form->Bindings.at(0); }
@@ -93,7 +83,6 @@ protected:
         driver->start();
     }
 
-    std::unique_ptr<SimProcess> sim;
     std::unique_ptr<TConfigForm> form;
     std::unique_ptr<QTimer> driver;
     bool dialogSeen = false;

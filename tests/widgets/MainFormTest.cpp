@@ -387,7 +387,7 @@ TEST_F(MainFormTest, VlanStaticTableEntryOpensTheVlanScreen) {
             return;
         caption = screen->windowTitle();
         screenClass = QString::fromLatin1(screen->metaObject()->className());
-        screen->btnClose->click();
+        screen->findChild<QPushButton*>("btnClose")->click();
     });
     driver.start();
     item->trigger();

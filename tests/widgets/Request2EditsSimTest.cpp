@@ -8,7 +8,7 @@
 #include "snmp/Syntax.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/NetSnmpTools.h"
-#include "tests/support/SimProcess.h"
+#include "tests/support/SimFixture.h"
 #include "tests/support/Wait.h"
 #include "views/Dialogs.h"
 #include "views/ListView.h"
@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -89,21 +90,13 @@ QString PortPositions() {
     return p.join(',');
 }
 
-class Request2EditsSimTest : public ::testing::Test {
+class Request2EditsSimTest : public SimFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!SnmpStack::Instance())
-            CreateGlobalSession(BootDir().path());
-    }
-
+    SimProcess::Options SimOptions() const override { return {{"--synthetic-rows", "100"}, {}, {}, false}; }
     void SetUp() override {
-        ResetMessageTables();
-        Dialogs::SetScripted(true);
-        Dialogs::ClearHistory();
-        sim = std::make_unique<SimProcess>(SimProcess::Options{{"--synthetic-rows", "100"}, {}, {}, false});
-        ASSERT_TRUE(sim->Ok()) << sim->Error().toStdString();
-        SessionDefaults().device = NxSNMPDevice{"127.0.0.1", sim->port()};
-        SessionDefaults().security.version = 1; // v2c
+        SimFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         form = std::make_unique<QWidget>();
         layout = new QVBoxLayout(form.get());
         memo = make<QPlainTextEdit>();
@@ -112,8 +105,7 @@ protected:
     void TearDown() override {
         bindings.clear();
         form.reset();
-        sim.reset();
-        Dialogs::ClearHistory();
+        SimFixture::TearDown();
     }
 
     template <class W> W* make() {
@@ -147,12 +139,8 @@ protected:
     }
     QStringList memoLines() const { return memo->toPlainText().split('\n', Qt::SkipEmptyParts); }
 
-    // What the agent holds, read with net-snmp's snmpget (value only, hex
-    // for octet strings).
-    QString AgentValue(const QString& oid) const { return SnmpGetValue(sim->Target(), oid); }
     static bool ToolsAvailable() { return !QStandardPaths::findExecutable("snmpget").isEmpty(); }
 
-    std::unique_ptr<SimProcess> sim;
     std::unique_ptr<QWidget> form;
     QVBoxLayout* layout = nullptr;
     QPlainTextEdit* memo = nullptr;
@@ -478,6 +466,158 @@ TEST_F(Request2EditsSimTest, StoppedWalkSaysSo) {
     EXPECT_FALSE(b->Refresh());
     EXPECT_EQ(b->RowCount, 5);
     EXPECT_TRUE(memoLines().last().startsWith("Get: Stop, SNMP Request is not active."));
+}
+
+// A binding whose screen reacts to each row it shows.
+class HookedBinding : public NxSNMPRequest2Edits {
+public:
+    using NxSNMPRequest2Edits::NxSNMPRequest2Edits;
+    void ShowRow() override {
+        NxSNMPRequest2Edits::ShowRow();
+        ++shown;
+        if (onRow)
+            onRow();
+    }
+    std::function<void()> onRow;
+    int shown = 0;
+};
+
+// Every way a refresh can end, in both modes: exactly one RefreshEnded, with
+// the binding no longer busy, and what the engine found before sending shown
+// in the status target.
+enum class Ending { Complete, NoStatusTarget, Stopped, TimedOut, NotActive, UnknownListKind, RowNotShown, BadAddress };
+
+struct EndingCase {
+    Ending ending;
+    const char* name;
+    bool throwsAsync;      // Refresh throws the library's exception on
+    bool throwsSync;       // (a synchronous row that cannot be shown, too)
+    const char* statusHas; // a status line contains this (nullptr: not checked)
+};
+
+const EndingCase kEndings[] = {
+    {Ending::Complete, "complete", false, false, "Get: Ok!"},
+    {Ending::NoStatusTarget, "no status target", false, false, nullptr},
+    {Ending::Stopped, "stopped", false, false, "Stop, SNMP Request is not active."},
+    {Ending::TimedOut, "timed out", false, false, "(SNMPClass) SNMP request timed out!"},
+    {Ending::NotActive, "not active", false, false, nullptr},
+    {Ending::UnknownListKind, "refused before sending", false, false, "Bad item type of SNMP variable list!"},
+    {Ending::RowNotShown, "row not shown", false, true, nullptr},
+    {Ending::BadAddress, "bad address", true, true, nullptr},
+};
+
+TEST_F(Request2EditsSimTest, EveryEndOfARefreshIsSignalledOnce) {
+    const uint16_t deadPort = FreeUdpPort();
+    for (const EndingCase& c : kEndings) {
+        for (int mode : {1, 0}) {
+            SCOPED_TRACE(std::string(c.name) + (mode ? " async" : " sync"));
+            memo->clear();
+            Dialogs::ClearHistory();
+            auto* b = bind<HookedBinding>(kSynTable, MVT_UMV, 1, mode);
+            b->SetStatusTarget(memo);
+            if (c.ending != Ending::RowNotShown)
+                b->AttachListView(make<NxListView>(), true);
+            switch (c.ending) {
+            case Ending::NoStatusTarget:
+                b->ClearStatusTarget();
+                break;
+            case Ending::Stopped:
+                b->onRow = [b] {
+                    if (b->shown == 5)
+                        b->Request.Active = false;
+                };
+                break;
+            case Ending::TimedOut:
+                b->Request.Device.port = deadPort;
+                b->Request.TimeOut = 10;
+                break;
+            case Ending::NotActive:
+                b->Request.Active = false;
+                break;
+            case Ending::UnknownListKind:
+                b->Request.VarList.Kind = 9;
+                break;
+            case Ending::RowNotShown: // a bit beyond the MAC's six octets: -519
+                b->BindBitCheckBoxes(3, "0,60", boxes(2));
+                break;
+            case Ending::BadAddress:
+                b->Request.Device.address = "10.1.1.300";
+                break;
+            case Ending::Complete:
+                break;
+            }
+            int ends = 0;
+            bool busyAtEnd = true;
+            QObject::connect(b, &NxSNMPRequest2Controls::RefreshEnded, b, [&ends, &busyAtEnd, b] {
+                ++ends;
+                busyAtEnd = b->Busy;
+            });
+            bool threw = false;
+            try {
+                b->Refresh();
+            } catch (const NxException&) {
+                threw = true;
+            }
+            EXPECT_EQ(threw, mode ? c.throwsAsync : c.throwsSync);
+            ASSERT_TRUE(WaitIdle(b));
+            QTest::qWait(30); // nothing more may come
+            EXPECT_EQ(ends, 1);
+            EXPECT_FALSE(busyAtEnd);
+            if (c.statusHas) {
+                EXPECT_TRUE(memo->toPlainText().contains(c.statusHas)) << memo->toPlainText().toStdString();
+            }
+        }
+    }
+}
+
+// While a synchronous walk shows its rows, nothing starts over on its list:
+// a second Refresh and an Apply are refused, and the walk ends whole.
+TEST_F(Request2EditsSimTest, SynchronousWalkRefusesASecondRefreshAndWrites) {
+    auto* b = bind<HookedBinding>(kSynTable, MVT_UMV, 1, 0);
+    auto* list = make<NxListView>();
+    b->AttachListView(list, true);
+    b->SetStatusTarget(memo);
+    int ends = 0;
+    QObject::connect(b, &NxSNMPRequest2Controls::RefreshEnded, b, [&ends] { ++ends; });
+    bool refreshed = true;
+    bool applied = true;
+    b->onRow = [&] {
+        if (b->shown != 3)
+            return;
+        EXPECT_TRUE(b->IsReadingSync());
+        refreshed = b->Refresh();
+        applied = b->Apply(false, false);
+    };
+    ASSERT_TRUE(b->Refresh());
+    EXPECT_FALSE(refreshed);
+    EXPECT_FALSE(applied);
+    EXPECT_FALSE(b->IsReadingSync());
+    EXPECT_EQ(b->RowCount, 100);
+    EXPECT_EQ(list->RowCount(), 100);
+    EXPECT_EQ(list->Text(99, 1), "row-100");
+    EXPECT_EQ(ends, 1);
+    ASSERT_EQ(memoLines().size(), 1);
+    EXPECT_TRUE(kGetOk.match(memoLines()[0]).hasMatch());
+}
+
+// After the first of two asynchronous sets Busy is already false while the
+// second is still on its way; IsIdle is what guards a write or a close.
+TEST_F(Request2EditsSimTest, IdleOnlyWhenNoSetIsOutstanding) {
+    auto* b = bind(kColour, SVT_SV, 0, 1);
+    b->SetStatusTarget(memo);
+    std::vector<std::pair<bool, bool>> atReplies; // (Busy, IsIdle)
+    b->OnSetDone = [&atReplies](NxSNMPRequest2Controls* done, const NxSNMPError&) {
+        atReplies.emplace_back(done->Busy, done->IsIdle());
+    };
+    b->Request.VarList.Item(0).Value = "green";
+    ASSERT_TRUE(b->Apply(false, false));
+    b->Request.VarList.Item(0).Value = "blue";
+    ASSERT_TRUE(b->Apply(false, false));
+    EXPECT_FALSE(b->IsIdle());
+    ASSERT_TRUE(WaitUntil([&] { return atReplies.size() == 2; }));
+    EXPECT_EQ(atReplies[0], std::make_pair(false, false));
+    EXPECT_EQ(atReplies[1], std::make_pair(false, true));
+    EXPECT_TRUE(b->IsIdle());
 }
 
 } // namespace

@@ -217,6 +217,25 @@ TEST_F(Request2EditsTest, PortListInOneEditShowsRangesAndReadsThemBack) {
     EXPECT_EQ(value(ItPorts).toUpper(), "58000000");
 }
 
+// A column that ended early or a NULL value names no ports: the edit shows it
+// as the list's cell does, and reads it back unchanged, never as a list.
+TEST_F(Request2EditsTest, PortListEditShowsPlaceholdersAsTheyAre) {
+    auto* edit = make<QLineEdit>();
+    binding->BindControl(ItPorts, edit);
+    for (const QString& placeholder : {QString("(NOTDONE)"), QString("(NULL)")}) {
+        SCOPED_TRACE(placeholder.toStdString());
+        value(ItPorts) = placeholder;
+        binding->ShowValues(-1);
+        EXPECT_EQ(edit->text(), placeholder);
+        binding->ReadValues(ItPorts);
+        EXPECT_EQ(value(ItPorts), placeholder);
+    }
+    // A real list afterwards is sized by itself, not by the placeholder.
+    value(ItPorts) = "E8000000";
+    binding->ShowValues(-1);
+    EXPECT_EQ(edit->text(), "1-3,5");
+}
+
 TEST_F(Request2EditsTest, BitCheckBoxesShowAndSetSingleBits) {
     QList<QCheckBox*> boxes{make<QCheckBox>(), make<QCheckBox>()};
     binding->BindBitCheckBoxes(ItOctets, "0,9", boxes);

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -151,6 +152,28 @@ TEST(ProgressForm2, ModalWindowOverItsScreenEndsAndLeavesTheScreen) {
     delete screen;
     ASSERT_FALSE(guard.isNull());
     delete progress;
+}
+
+// The windows close themselves only: Escape, however often, leaves them on
+// screen and counting; the program's own close (as when it quits) still ends
+// them.
+TEST(WaitingWindows, EscapeDoesNotCloseThem) {
+    TGUIWaitingForm wait;
+    wait.Duration = 8000;
+    TProgressForm2 progress(nullptr, nullptr);
+    for (QDialog* window : {static_cast<QDialog*>(&wait), static_cast<QDialog*>(&progress)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        QSignalSpy finished(window, &QDialog::finished);
+        window->show();
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(finished.isEmpty());
+        window->close();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(finished.size(), 1);
+    }
 }
 
 // The set the spanning-tree screen starts with its progress window; a set

@@ -1,17 +1,18 @@
-#include "app/catalogue/CommonOptions.h"
+#include "snmp/CommonOptions.h"
 
 #include "snmp/OptionList.h"
 
 namespace {
-constexpr OptionEntry kRowStatus[] = {{1, "active"},
-                                      {2, "notInService"},
-                                      {3, "notReady"},
-                                      {4, "createAndGo"},
-                                      {5, "createAndWait"},
-                                      {6, "destroy"},
+constexpr OptionEntry kRowStatus[] = {{RowStatus::Active, "active"},
+                                      {RowStatus::NotInService, "notInService"},
+                                      {RowStatus::NotReady, "notReady"},
+                                      {RowStatus::CreateAndGo, "createAndGo"},
+                                      {RowStatus::CreateAndWait, "createAndWait"},
+                                      {RowStatus::Destroy, "destroy"},
                                       {}};
-constexpr OptionEntry kTruthValue[] = {{1, "true"}, {2, "false"}, {}};
-constexpr OptionEntry kEnabledDisabled[] = {{1, "enabled"}, {2, "disabled"}, {}};
+constexpr OptionEntry kTruthValue[] = {{TruthValue::True, "true"}, {TruthValue::False, "false"}, {}};
+constexpr OptionEntry kEnabledDisabled[] = {
+    {OnOffState::Enabled, "enabled"}, {OnOffState::Disabled, "disabled"}, {}};
 constexpr OptionEntry kOtherDisabledEnabled[] = {{1, "other"}, {2, "disabled"}, {3, "enabled"}, {}};
 constexpr OptionEntry kInetAddressType[] = {{0, "unknown"}, {1, "ipv4"}, {2, "ipv6"}, {3, "ipv4z"},
                                             {4, "ipv6z"},   {16, "dns"}, {}};

@@ -1,4 +1,4 @@
-#include "app/catalogue/PortOptions.h"
+#include "snmp/PortOptions.h"
 
 #include "snmp/OptionList.h"
 

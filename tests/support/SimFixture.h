@@ -1,0 +1,79 @@
+#pragma once
+#include "snmp/Messages.h"
+#include "snmp/Session.h"
+#include "snmp/SnmpStack.h"
+#include "tests/support/NetSnmpTools.h"
+#include "tests/support/SetRecorder.h"
+#include "tests/support/SimProcess.h"
+#include "tests/support/Wait.h"
+#include "views/Dialogs.h"
+
+#include <QObject>
+#include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The one fixture of every test against qrx5112-sim: the program's global
+// session, built-in message texts, scripted message boxes, a fresh simulator
+// per test on a free loopback port and the session pointed at it (v2c), and
+// the session settings as they were afterwards.
+//
+//   class MyScreenTest : public SimFixture {
+//       SimProcess::Options SimOptions() const override { return {{"--fdb-rows", "100"}}; }
+//       void TearDown() override { form.reset(); SimFixture::TearDown(); }
+//   };
+//   TEST_F(MyScreenTest, ...) { UseRelay(); ... Press(form.get(), "AddBtn"); relay->Sets ... }
+//
+// Parametrised tests derive from SimFixtureT<::testing::TestWithParam<Case>>.
+template <class Base = ::testing::Test> class SimFixtureT : public Base {
+protected:
+    static void SetUpTestSuite() {
+        if (!SnmpStack::Instance())
+            CreateGlobalSession(BootDir().path());
+    }
+    void SetUp() override {
+        m_saved = SessionDefaults();
+        ResetMessageTables();
+        Dialogs::SetScripted(true);
+        Dialogs::ClearHistory();
+        sim = std::make_unique<SimProcess>(SimOptions());
+        ASSERT_TRUE(sim->Ok()) << sim->Error().toStdString();
+        SessionDefaults().device = NxSNMPDevice{sim->Host().remove('[').remove(']'), sim->port()};
+        SessionDefaults().security.version = 1; // v2c
+    }
+    void TearDown() override {
+        relay.reset();
+        sim.reset();
+        Dialogs::ClearHistory();
+        SessionDefaults() = m_saved;
+    }
+    // What the simulator is started with.
+    virtual SimProcess::Options SimOptions() const { return {}; }
+
+    // Sends the program's requests through a set-recording relay from now on.
+    SetRecorder& UseRelay() {
+        relay = std::make_unique<SetRecorder>(sim->port());
+        SessionDefaults().device.port = relay->port();
+        return *relay;
+    }
+    // What the agent holds, read with net-snmp's snmpget (value only).
+    QString AgentValue(const QString& oid) const { return SnmpGetValue(sim->Target(), oid); }
+
+    std::unique_ptr<SimProcess> sim;
+    std::unique_ptr<SetRecorder> relay;
+
+private:
+    NxSessionDefaults m_saved;
+};
+using SimFixture = SimFixtureT<>;
+
+// Presses the button named `name` in `window` as the operator would; false
+// when there is no such button or it is disabled.
+inline bool Press(QWidget* window, const char* name) {
+    auto* button = window ? window->findChild<QPushButton*>(QString::fromLatin1(name)) : nullptr;
+    if (!button || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
