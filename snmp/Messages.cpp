@@ -145,7 +145,8 @@ const QStringList kLibrary = {
     "Bad syntax of the associated SNMP variable's (partial) data!",
     "Bad value of the associated SNMP variable's (partial) data!",
     "Out of range for the bit(byte) index of the associated SNMP variable's (partial) data!",
-    "No reference option list for a SNMP variable's (partial) data associating with a optional visual control!",
+    "No reference option list for a SNMP variable's (partial) data associating with a optional visual "
+    "control!",
     "Bad type of the associated visual control!",
     "Count of the associated visual controls is not enough!",
     "No system start time for the time whose data source is the SNMP variable's (partial) data with syntax "
@@ -156,6 +157,8 @@ const QStringList kLibrary = {
     "Bad syntax for the history chart of log!",
     "Unknown error code!",
     "The agent's get-next answer did not advance; the walk was stopped!",
+    "The table has more than [MAXROWS] rows; the walk was stopped!",
+    "(The name [NAME] did not resolve; it is looked up again after [SECONDS] seconds.)",
 };
 
 const QStringList kStatusFormats = {

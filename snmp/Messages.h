@@ -50,6 +50,12 @@ enum LibraryEntry : int {
     // Added after the inherited entries: a walk whose agent answers get-next
     // without advancing would otherwise run forever.
     LibWalkNotAdvancing = 29,
+    // A walk ends at a row limit far above any table of the switch, so that
+    // an agent whose get-next never ends cannot hold the program.
+    LibWalkRowLimit = 30,
+    // Added to -509 when a name did not resolve: failures are remembered
+    // for a while rather than asked again on every send.
+    LibNameNotResolved = 31,
 };
 
 // One result of the stack or the agent, normalised to a single negative code

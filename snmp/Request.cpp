@@ -1,5 +1,6 @@
 #include "snmp/Request.h"
 
+#include "snmp/EventProcessor.h"
 #include "snmp/Log.h"
 #include "snmp/StackResults.h"
 #include "snmp/Syntax.h"
@@ -15,26 +16,6 @@ namespace {
 constexpr int kCloseWaitMs = 6000;
 // The agent's error status for "no such name" (SNMPv1).
 constexpr int kNoSuchName = 2;
-
-WireValue ToWire(const SnmpValue& v) {
-    WireValue w;
-    w.type = v.type;
-    w.integer = v.integer;
-    w.unsignedValue = v.unsignedValue;
-    w.octets = v.octets;
-    w.oid = v.oid;
-    return w;
-}
-
-SnmpValue FromWire(const WireValue& w) {
-    SnmpValue v;
-    v.type = w.type;
-    v.integer = w.integer;
-    v.unsignedValue = w.unsignedValue;
-    v.octets = w.octets;
-    v.oid = w.oid;
-    return v;
-}
 
 Oid Joined(const Oid& a, const Oid& b) {
     Oid r;
@@ -94,13 +75,15 @@ NxSNMPRequest::NxSNMPRequest() : m_self(std::make_shared<NxSNMPRequest*>(this)) 
 NxSNMPRequest::~NxSNMPRequest() {
     Active = false;
     m_destroying = true;
-    if (Outstanding > 0 && QCoreApplication::instance()) {
+    // Sends still waiting for their address name never went out: nothing to
+    // wait for on their account.
+    if (Outstanding - m_lookups > 0 && QCoreApplication::instance()) {
         // Let the replies on their way arrive (they are dropped), so that the
         // agent's answers do not outlive us; but never wait for long.
         QEventLoop loop;
         m_closeWait = &loop;
         QTimer::singleShot(kCloseWaitMs, &loop, &QEventLoop::quit);
-        if (Outstanding > 0)
+        if (Outstanding - m_lookups > 0)
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         m_closeWait = nullptr;
     }
@@ -147,12 +130,12 @@ void NxSNMPRequest::DecodeValue(int i, const VarBind& varbind) {
     NxSNMPVarItem& item = VarList.Item(i);
     if (!IsItemSyntax(item.Syntax))
         ThrowLibraryError(LibBadSyntax);
-    item.Value = ValueToText(item.Syntax, ToWire(varbind.value), item.Options);
+    item.Value = ValueToText(item.Syntax, varbind.value, item.Options);
 }
 
 void NxSNMPRequest::EncodeValue(int i, VarBind& varbind) {
     const NxSNMPVarItem& item = VarList.Item(i);
-    varbind.value = FromWire(TextToValue(item.Syntax, item.Value, item.Options));
+    varbind.value = TextToValue(item.Syntax, item.Value, item.Options);
 }
 
 void NxSNMPRequest::ComputeValue(int, bool) {}
@@ -181,9 +164,13 @@ std::optional<Oid> NxSNMPRequest::baseOid(int i) const {
 }
 
 std::optional<NxSNMPRequest::Pdu> NxSNMPRequest::PrepareRead(bool first) {
+    return prepareRead(first, false);
+}
+
+std::optional<NxSNMPRequest::Pdu> NxSNMPRequest::prepareRead(bool first, bool later) {
     const uint8_t kind = VarList.Kind;
     if (kind != SVT_SV && kind != MVT_SV && !VarList.IsTable()) {
-        report(LibraryRecord(LibBadItemType));
+        later ? reportLater(LibraryRecord(LibBadItemType)) : report(LibraryRecord(LibBadItemType));
         return std::nullopt;
     }
     if (!first && !VarList.IsTable())
@@ -191,13 +178,15 @@ std::optional<NxSNMPRequest::Pdu> NxSNMPRequest::PrepareRead(bool first) {
     Pdu sent;
     sent.kind = VarList.IsTable() ? PduKind::GetNext : PduKind::Get;
     sent.first = first;
+    if (first)
+        m_walkRows = 0;
     for (int i = 0; i < VarList.Count(); ++i) {
         if (!VarList.IsRequested(i))
             continue;
         std::optional<Oid> base = baseOid(i);
         if (!base || base->empty()) {
             qCWarning(lcSnmp) << "item" << i << "has no valid object identifier:" << VarList.Item(i).Oid;
-            report(RawRecord(RawResult::InvalidOid));
+            later ? reportLater(RawRecord(RawResult::InvalidOid)) : report(RawRecord(RawResult::InvalidOid));
             return std::nullopt;
         }
         Oid oid;
@@ -299,14 +288,23 @@ NxSNMPRequest::ReadOutcome NxSNMPRequest::ReadReply(const Pdu& sent, const Stack
     const size_t n = sent.items.size();
     const bool countOk = reply.varbinds.size() == n;
 
+    if (table && !sent.first && m_walkRows >= kMaxWalkRows) {
+        qCDebug(lcSnmp) << "walk stopped at" << m_walkRows << "rows";
+        error = LibraryRecord(LibWalkRowLimit);
+        error.text = FillPlaceholder(error.text, QStringLiteral("MAXROWS"), QString::number(kMaxWalkRows));
+        error.agentAddress = reply.agentAddress;
+        error.agentPort = reply.agentPort;
+        return ReadOutcome::Error;
+    }
+
     if (reply.raw == kNoSuchName && table && countOk) {
         // An SNMPv1 agent answers get-next past the end of its MIB with
         // noSuchName and the request's own varbinds: the walk is over.
-        const size_t k = size_t(reply.errorIndex - 1);
         bool own = n > 0;
-        if (reply.errorIndex >= 1 && k < n)
+        if (reply.errorIndex >= 1 && size_t(reply.errorIndex) <= n) {
+            const size_t k = size_t(reply.errorIndex) - 1;
             own = reply.varbinds[k].oid == sent.varbinds[k].oid;
-        else
+        } else
             for (size_t j = 0; j < n; ++j)
                 own = own && reply.varbinds[j].oid == sent.varbinds[j].oid;
         if (own) {
@@ -383,6 +381,7 @@ NxSNMPRequest::ReadOutcome NxSNMPRequest::ReadReply(const Pdu& sent, const Stack
         ComputeValue(i, true);
     more = table;
     error = OkRecord(reply, !more);
+    ++m_walkRows;
     return EvaluateFilter(FilterExpression) ? ReadOutcome::Row : ReadOutcome::Filtered;
 }
 
@@ -431,18 +430,77 @@ void NxSNMPRequest::report(NxSNMPError error) {
         ErrorHandler(error);
 }
 
+void NxSNMPRequest::reportLater(NxSNMPError error) {
+    // What an asynchronous send finds before sending reaches ErrorHandler
+    // the way its reply would have: later, from the event loop, never inside
+    // the call that the caller is still in.
+    ++ErrorCount;
+    error.errorCount = ErrorCount;
+    error.endOfWalk = true;
+    qCDebug(lcSnmp) << "request error (before sending)" << error.code << error.text;
+    std::weak_ptr<NxSNMPRequest*> weak = m_self;
+    QTimer::singleShot(0, &SnmpEventProcessor::Instance(), [weak, error] {
+        const std::shared_ptr<NxSNMPRequest*> self = weak.lock();
+        if (!self || (*self)->m_destroying)
+            return;
+        if ((*self)->ErrorHandler)
+            (*self)->ErrorHandler(error);
+    });
+}
+
 bool NxSNMPRequest::targetFor(NxTarget& target) {
     target = BuildTarget(Device, Scope, Security, TimeOut, Retries);
     return SnmpStack::Instance() != nullptr;
 }
 
-int NxSNMPRequest::sendAsync(PduKind kind, const std::vector<VarBind>& vbs,
-                             std::function<void(NxSNMPRequest*, const StackReply&)> onReply) {
-    NxTarget target;
-    if (!targetFor(target)) {
-        report(LibraryRecord(LibCannotCreateSession));
-        return 0;
+bool NxSNMPRequest::sendAsync(PduKind kind, const std::vector<VarBind>& vbs, ReplyFn onReply, FailFn onFail) {
+    if (!SnmpStack::Instance()) {
+        reportLater(LibraryRecord(LibCannotCreateSession));
+        return false;
     }
+    if (AgentAddressReady(Device.address)) {
+        NxTarget target;
+        targetFor(target); // throws -509 for a bad address, at once
+        sendTo(target, kind, vbs, std::move(onReply));
+        return true;
+    }
+    // A name not known yet: look it up off the UI thread and send then. It
+    // counts as outstanding meanwhile.
+    ++Outstanding;
+    ++m_lookups;
+    std::weak_ptr<NxSNMPRequest*> weak = m_self;
+    ResolveAgentInBackground(Device.address, [weak, kind, vbs, onReply = std::move(onReply),
+                                              onFail = std::move(onFail)]() mutable {
+        const std::shared_ptr<NxSNMPRequest*> self = weak.lock();
+        if (!self)
+            return;
+        NxSNMPRequest* request = *self;
+        --request->m_lookups;
+        --request->Outstanding;
+        if (request->m_destroying)
+            return;
+        NxTarget target;
+        try {
+            if (!request->targetFor(target)) {
+                onFail(request, LibraryRecord(LibCannotCreateSession));
+                return;
+            }
+        } catch (const NxException& e) {
+            // The name did not resolve (or the device changed meanwhile): the
+            // caller learns it where it waits for the reply.
+            NxSNMPError error = LibraryRecord(LibInvalidAddress);
+            error.code = e.code();
+            error.text = e.text();
+            onFail(request, error);
+            return;
+        }
+        request->sendTo(target, kind, vbs, std::move(onReply));
+    });
+    return true;
+}
+
+void NxSNMPRequest::sendTo(const NxTarget& target, PduKind kind, const std::vector<VarBind>& vbs,
+                           ReplyFn onReply) {
     auto id = std::make_shared<int>(0);
     std::weak_ptr<NxSNMPRequest*> weak = m_self;
     *id = SnmpStack::Instance()->SendAsync(
@@ -454,7 +512,7 @@ int NxSNMPRequest::sendAsync(PduKind kind, const std::vector<VarBind>& vbs,
             request->m_pending.erase(*id);
             --request->Outstanding;
             if (request->m_destroying) {
-                if (request->Outstanding <= 0 && request->m_closeWait)
+                if (request->Outstanding - request->m_lookups <= 0 && request->m_closeWait)
                     request->m_closeWait->quit();
                 return;
             }
@@ -468,7 +526,6 @@ int NxSNMPRequest::sendAsync(PduKind kind, const std::vector<VarBind>& vbs,
         m_pending.insert(*id);
         ++Outstanding;
     }
-    return *id;
 }
 
 NxSNMPRequest::GetResult NxSNMPRequest::GetSync(bool first) {
@@ -502,13 +559,13 @@ NxSNMPRequest::GetResult NxSNMPRequest::GetSync(bool first) {
 bool NxSNMPRequest::GetAsync(Handler handler, NxSNMPRequest2Controls* binding, bool first) {
     if (!Active)
         return false;
-    std::optional<Pdu> pdu = PrepareRead(first);
+    std::optional<Pdu> pdu = prepareRead(first, true);
     if (!pdu)
         return false;
     const PduKind kind = pdu->kind;
     std::vector<VarBind> varbinds = pdu->varbinds;
-    auto onReply = [handler = std::move(handler), binding, sent = std::move(*pdu)](NxSNMPRequest* request,
-                                                                                   const StackReply& reply) {
+    auto onReply = [handler, binding, sent = std::move(*pdu)](NxSNMPRequest* request,
+                                                              const StackReply& reply) {
         NxSNMPError error;
         bool more = false;
         ReadOutcome outcome;
@@ -538,7 +595,11 @@ bool NxSNMPRequest::GetAsync(Handler handler, NxSNMPRequest2Controls* binding, b
         if (handler)
             handler(binding, error, request->VarList);
     };
-    return sendAsync(kind, varbinds, std::move(onReply)) > 0;
+    auto onFail = [handler, binding](NxSNMPRequest* request, const NxSNMPError& error) {
+        if (handler)
+            handler(binding, error, request->VarList);
+    };
+    return sendAsync(kind, varbinds, std::move(onReply), std::move(onFail));
 }
 
 NxSNMPRequest::SetResult NxSNMPRequest::SetSync(bool readBack, const QString& columns,
@@ -561,8 +622,8 @@ bool NxSNMPRequest::SetAsync(Handler handler, NxSNMPRequest2Controls* binding, b
         return false;
     Pdu pdu = PrepareSet(columns, valueSource);
     std::vector<VarBind> varbinds = pdu.varbinds;
-    auto onReply = [handler = std::move(handler), binding, readBack,
-                    sent = std::move(pdu)](NxSNMPRequest* request, const StackReply& reply) {
+    auto onReply = [handler, binding, readBack, sent = std::move(pdu)](NxSNMPRequest* request,
+                                                                       const StackReply& reply) {
         NxSNMPError error;
         try {
             request->SetReply(sent, reply, readBack, error);
@@ -574,5 +635,9 @@ bool NxSNMPRequest::SetAsync(Handler handler, NxSNMPRequest2Controls* binding, b
         if (handler)
             handler(binding, error, request->VarList);
     };
-    return sendAsync(PduKind::Set, varbinds, std::move(onReply)) > 0;
+    auto onFail = [handler, binding](NxSNMPRequest* request, const NxSNMPError& error) {
+        if (handler)
+            handler(binding, error, request->VarList);
+    };
+    return sendAsync(PduKind::Set, varbinds, std::move(onReply), std::move(onFail));
 }

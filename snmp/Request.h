@@ -54,6 +54,11 @@ public:
         NxSNMPError error; // code 0 "Ok!" on success
     };
 
+    // A walk ends with LibraryMessages entry 30 (-530) after this many rows:
+    // far above any table of the switch (its forwarding table holds 16k
+    // entries), and it bounds what an agent whose get-next never ends costs.
+    static constexpr int kMaxWalkRows = 100000;
+
     // Copies SessionDefaults (device, scope, security, time-out).
     NxSNMPRequest();
     // Clears Active, lets replies still on their way arrive (at most 6000 ms)
@@ -104,8 +109,11 @@ public:
     // errors (time-out -405, ...), except noSuchName at the end of a v1 walk.
     GetResult GetSync(bool first);
     // Sends and returns at once (false: not Active, or not sent — reported to
-    // ErrorHandler). The handler runs later on the UI thread, once. Throws as
-    // GetSync for what is wrong before sending.
+    // ErrorHandler, later on the UI thread like a reply, never inside this
+    // call). The handler runs later on the UI thread, once; an address name
+    // that is still being looked up is sent when it resolves, and one that
+    // does not resolve reaches the handler as -509. Throws as GetSync for
+    // what is wrong before sending.
     bool GetAsync(Handler handler, NxSNMPRequest2Controls* binding, bool first);
     // `columns`: "" for every written item, else comma-separated item positions
     // (0-based) to send alone; `valueSource`: entry i is item i's value text
@@ -133,13 +141,15 @@ public:
         Error,     // `error` says what; the list holds no new row
     };
     // The get or get-next for the list; clears the items' InstanceOid when
-    // `first`. Throws -510 as GetSync; nullopt after reporting -515 or an item
-    // without a valid OID to ErrorHandler.
+    // `first` (and starts the walk's row count). Throws -510 as GetSync;
+    // nullopt after reporting -515 or an item without a valid OID to
+    // ErrorHandler.
     std::optional<Pdu> PrepareRead(bool first);
     // The set; the list is as before afterwards. Throws as SetSync.
     Pdu PrepareSet(const QString& columns, const QStringList* valueSource);
     // Stores a reply to PrepareRead's PDU in the list. `error` is the record
     // for the caller (code 0 "Ok!" unless Error); `more`: the walk goes on.
+    // After kMaxWalkRows rows the next reply is the error -530.
     // Throws -511 and -514 (an instance too short for the index items).
     ReadOutcome ReadReply(const Pdu& pdu, const StackReply& reply, NxSNMPError& error, bool& more);
     // Checks a reply to PrepareSet's PDU; with `readBack` stores its values.
@@ -151,14 +161,20 @@ private:
     void decodeRowIndex(std::span<const uint32_t> instance);
     NxSNMPError record(const StackReply& reply) const;
     void report(NxSNMPError error);
+    void reportLater(NxSNMPError error);
+    std::optional<Pdu> prepareRead(bool first, bool reportLater);
     bool targetFor(NxTarget& target);
-    int sendAsync(PduKind kind, const std::vector<VarBind>& vbs,
-                  std::function<void(NxSNMPRequest*, const StackReply&)> onReply);
+    using ReplyFn = std::function<void(NxSNMPRequest*, const StackReply&)>;
+    using FailFn = std::function<void(NxSNMPRequest*, const NxSNMPError&)>;
+    bool sendAsync(PduKind kind, const std::vector<VarBind>& vbs, ReplyFn onReply, FailFn onFail);
+    void sendTo(const NxTarget& target, PduKind kind, const std::vector<VarBind>& vbs, ReplyFn onReply);
 
     // Alive while the request is; replies check it before touching anything.
     std::shared_ptr<NxSNMPRequest*> m_self;
     std::set<int> m_pending; // stack request ids still due
     bool m_destroying = false;
+    int m_lookups = 0;                 // sends waiting for their address name
+    int m_walkRows = 0;                // rows of the walk so far
     ::Oid m_lastRowInstance;           // instance of the last row received
     QEventLoop* m_closeWait = nullptr; // the destructor's wait for replies
 };

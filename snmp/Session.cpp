@@ -7,9 +7,11 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QTimer>
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,6 +34,8 @@ namespace {
 constexpr int kResolveTimeoutMs = 3000;
 // A name once resolved is used again for a while without asking again.
 constexpr qint64 kResolveCacheMs = 60 * 1000;
+// A name that did not resolve is refused for this long without asking again.
+constexpr qint64 kFailureMemoryMs = 30 * 1000;
 
 struct Resolved {
     QString address;
@@ -91,9 +95,84 @@ std::optional<Resolved> NumericAddress(const QString& text) {
     return std::nullopt;
 }
 
-// Resolves a host name to an IPv4 address (the agent's address family), in
-// a helper thread so that a slow name server cannot hold the program longer
-// than kResolveTimeoutMs.
+// What the look-ups learned, on the UI thread only. A name once resolved is
+// used for kResolveCacheMs; one that did not resolve (or not in time) is
+// refused for kFailureMemoryMs without asking again, so that a name server
+// that does not answer costs its wait once, not on every send.
+struct CacheEntry {
+    std::optional<Resolved> resolved;
+    QElapsedTimer age;
+};
+QHash<QString, CacheEntry>& Cache() {
+    static QHash<QString, CacheEntry> cache;
+    return cache;
+}
+// Background look-ups still running, with what waits for each.
+QHash<QString, std::vector<std::function<void()>>>& InFlight() {
+    static QHash<QString, std::vector<std::function<void()>>> inFlight;
+    return inFlight;
+}
+
+QString CacheKey(const QString& name) {
+    return name.toLower();
+}
+
+const CacheEntry* Remembered(const QString& key) {
+    auto it = Cache().constFind(key);
+    if (it == Cache().constEnd())
+        return nullptr;
+    const qint64 keep = it->resolved ? kResolveCacheMs : kFailureMemoryMs;
+    return it->age.elapsed() < keep ? &*it : nullptr;
+}
+
+// Stores a look-up's result and runs what waited for it.
+void Record(const QString& key, const std::optional<Resolved>& r) {
+    const CacheEntry* known = Remembered(key);
+    if (!r && known && known->resolved)
+        return; // a late failure does not undo a success
+    CacheEntry e{r, {}};
+    e.age.start();
+    Cache().insert(key, e);
+    if (!r)
+        qCDebug(lcSnmp) << "name did not resolve:" << key << "- not asked again for"
+                        << kFailureMemoryMs / 1000 << "s";
+    const auto waiting = InFlight().take(key);
+    for (const auto& done : waiting)
+        done();
+}
+
+NameLookUp& ReplacedLookUp() {
+    static NameLookUp lookUp;
+    return lookUp;
+}
+
+// getaddrinfo for an IPv4 address (the agent's address family); may take as
+// long as the name server does, so it runs in a helper thread.
+std::optional<Resolved> LookUp(const QByteArray& host) {
+    if (const NameLookUp replaced = ReplacedLookUp()) {
+        const std::optional<QString> address = replaced(QString::fromLatin1(host));
+        if (!address)
+            return std::nullopt;
+        return NumericAddress(*address);
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* list = nullptr;
+    std::optional<Resolved> r;
+    if (getaddrinfo(host.constData(), nullptr, &hints, &list) == 0 && list) {
+        char text[INET_ADDRSTRLEN] = {};
+        const auto* in = reinterpret_cast<const sockaddr_in*>(list->ai_addr);
+        if (inet_ntop(AF_INET, &in->sin_addr, text, sizeof text))
+            r = Resolved{QString::fromLatin1(text), false};
+    }
+    if (list)
+        freeaddrinfo(list);
+    return r;
+}
+
+// Resolves a host name, waiting at most kResolveTimeoutMs (the synchronous
+// paths only; asynchronous sends use StartLookUp).
 std::optional<Resolved> ResolveName(const QString& name) {
     struct Shared {
         std::mutex m;
@@ -104,19 +183,7 @@ std::optional<Resolved> ResolveName(const QString& name) {
     auto shared = std::make_shared<Shared>();
     const QByteArray host = name.toLatin1();
     std::thread([shared, host] {
-        addrinfo hints{};
-        hints.ai_family = AF_INET;
-        hints.ai_socktype = SOCK_DGRAM;
-        addrinfo* list = nullptr;
-        std::optional<Resolved> r;
-        if (getaddrinfo(host.constData(), nullptr, &hints, &list) == 0 && list) {
-            char text[INET_ADDRSTRLEN] = {};
-            const auto* in = reinterpret_cast<const sockaddr_in*>(list->ai_addr);
-            if (inet_ntop(AF_INET, &in->sin_addr, text, sizeof text))
-                r = Resolved{QString::fromLatin1(text), false};
-        }
-        if (list)
-            freeaddrinfo(list);
+        std::optional<Resolved> r = LookUp(host);
         std::lock_guard<std::mutex> lock(shared->m);
         shared->result = r;
         shared->done = true;
@@ -131,32 +198,71 @@ std::optional<Resolved> ResolveName(const QString& name) {
     return shared->result;
 }
 
-std::optional<Resolved> ResolveAgent(const QString& text) {
+// A look-up in a helper thread whose result comes back to the UI thread
+// through the event loop; one per name however many sends wait for it.
+void StartLookUp(const QString& name, std::function<void()> done) {
+    const QString key = CacheKey(name);
+    auto& inFlight = InFlight();
+    const bool running = inFlight.contains(key);
+    inFlight[key].push_back(std::move(done));
+    if (running)
+        return;
+    QObject* home = &SnmpEventProcessor::Instance();
+    const QByteArray host = name.toLatin1();
+    std::thread([home, host, key] {
+        const std::optional<Resolved> r = LookUp(host);
+        QMetaObject::invokeMethod(
+            home,
+            [key, r] {
+                if (InFlight().contains(key) || r)
+                    Record(key, r);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+    // A name server that does not answer: give up in time.
+    QTimer::singleShot(kResolveTimeoutMs, home, [key] {
+        if (InFlight().contains(key)) {
+            qCDebug(lcSnmp) << "name resolution timed out for" << key;
+            Record(key, std::nullopt);
+        }
+    });
+}
+
+enum class Syntax { Numeric, Invalid, Name };
+
+Syntax Classify(const QString& text, std::optional<Resolved>& numeric) {
     if (text.isEmpty())
-        return std::nullopt;
-    if (auto numeric = NumericAddress(text))
-        return numeric;
+        return Syntax::Invalid;
+    numeric = NumericAddress(text);
+    if (numeric)
+        return Syntax::Numeric;
     // "10.1.1.300" is a bad address, not a name to look up.
     if (IsDottedNumbers(text) || !IsHostName(text) || IsReservedInvalid(text))
-        return std::nullopt;
+        return Syntax::Invalid;
+    return Syntax::Name;
+}
 
-    struct CacheEntry {
-        Resolved resolved;
-        QElapsedTimer age;
-    };
-    static QHash<QString, CacheEntry> cache;
-    const QString key = text.toLower();
-    auto it = cache.find(key);
-    if (it != cache.end() && it->age.elapsed() < kResolveCacheMs)
-        return it->resolved;
-    auto r = ResolveName(text);
-    if (r) {
-        CacheEntry e{*r, {}};
-        e.age.start();
-        cache.insert(key, e);
-    } else {
-        cache.remove(key);
+// The address of `text`, or nullopt with `nameFailed` when it is a name
+// that did not resolve (now or a moment ago).
+std::optional<Resolved> ResolveAgent(const QString& text, bool& nameFailed) {
+    nameFailed = false;
+    std::optional<Resolved> numeric;
+    switch (Classify(text, numeric)) {
+    case Syntax::Numeric:
+        return numeric;
+    case Syntax::Invalid:
+        return std::nullopt;
+    case Syntax::Name:
+        break;
     }
+    const QString key = CacheKey(text);
+    if (const CacheEntry* known = Remembered(key)) {
+        nameFailed = !known->resolved;
+        return known->resolved;
+    }
+    const std::optional<Resolved> r = ResolveName(text);
+    Record(key, r);
+    nameFailed = !r;
     return r;
 }
 
@@ -190,12 +296,41 @@ void CreateGlobalSession(const QString& bootCounterDirectory) {
     SnmpEventProcessor::Instance().Start();
 }
 
+bool AgentAddressReady(const QString& address) {
+    std::optional<Resolved> numeric;
+    return Classify(address, numeric) != Syntax::Name || Remembered(CacheKey(address)) != nullptr;
+}
+
+void ResolveAgentInBackground(const QString& address, std::function<void()> done) {
+    if (AgentAddressReady(address)) {
+        QTimer::singleShot(0, &SnmpEventProcessor::Instance(), std::move(done));
+        return;
+    }
+    StartLookUp(address, std::move(done));
+}
+
+void ForgetResolvedNames() {
+    Cache().clear();
+}
+
+void ReplaceNameLookUp(NameLookUp lookUp) {
+    ReplacedLookUp() = std::move(lookUp);
+}
+
 NxTarget BuildTarget(const NxSNMPDevice& device, const NxSNMPScope& scope, const NxSNMPSecurity& security,
                      int32_t timeout, int32_t retries) {
-    const auto resolved = ResolveAgent(device.address);
+    bool nameFailed = false;
+    const auto resolved = ResolveAgent(device.address, nameFailed);
     if (!resolved) {
         qCDebug(lcSnmp) << "invalid agent address" << device.address;
-        ThrowLibraryError(LibInvalidAddress);
+        if (!nameFailed)
+            ThrowLibraryError(LibInvalidAddress);
+        // Say that the failure is remembered, and for how long.
+        QString note =
+            FillPlaceholder(LibraryMessage(LibNameNotResolved), QStringLiteral("NAME"), device.address);
+        note = FillPlaceholder(note, QStringLiteral("SECONDS"), QString::number(kFailureMemoryMs / 1000));
+        throw NxException(LibraryMessage(LibInvalidAddress) + QLatin1Char(' ') + note,
+                          LibraryError(LibInvalidAddress).code());
     }
     NxTarget t;
     t.address = resolved->address;

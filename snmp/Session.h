@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 // What a request sends to. The three value classes own their texts and are
 // copied by value; each request copies SessionDefaults when it is created.
@@ -51,9 +53,26 @@ void CreateGlobalSession(const QString& bootCounterDirectory);
 inline constexpr char kLocalEngineId[] = "NxSNMP_PP_Application";
 
 // The target a request sends to, from its own copies of the settings. The
-// address text (IPv4 address or DNS name) is resolved here on every call;
-// one that is not valid or does not resolve throws NxException -509
-// "Invalid IP Address or DNS name!". Version 3 makes a user-based target,
-// every other version a community target.
+// address text (IPv4 address or DNS name) is resolved here; a name is looked
+// up (waiting at most 3 s) unless it was resolved in the last minute, and
+// one that did not resolve is refused at once for 30 s. An address that is
+// not valid or does not resolve throws NxException -509 "Invalid IP Address
+// or DNS name!" (for a name, with LibraryMessages entry 31 added: not
+// resolved, asked again after 30 seconds). Version 3 makes a user-based
+// target, every other version a community target.
 NxTarget BuildTarget(const NxSNMPDevice& device, const NxSNMPScope& scope, const NxSNMPSecurity& security,
                      int32_t timeout, int32_t retries);
+
+// Whether BuildTarget answers `address` without waiting: a numeric address,
+// a text that is no valid name, or a name looked up a moment ago.
+bool AgentAddressReady(const QString& address);
+// Looks a name up in a helper thread; `done` runs later on the UI thread
+// once BuildTarget answers it without waiting (resolved, not resolved, or
+// not in time). UI thread only.
+void ResolveAgentInBackground(const QString& address, std::function<void()> done);
+// Forget what the look-ups learned (tests).
+void ForgetResolvedNames();
+// Replace the system's name look-up, e.g. by one whose name server does not
+// answer (tests; runs in helper threads; an empty function restores it).
+using NameLookUp = std::function<std::optional<QString>(const QString& name)>;
+void ReplaceNameLookUp(NameLookUp lookUp);

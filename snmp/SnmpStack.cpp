@@ -15,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 // net-snmp last: its headers define macros that Qt's do not expect.
@@ -180,6 +181,16 @@ struct SnmpStack::Impl {
         qintptr socket = -1;
         uint64_t lastUsed = 0;
         bool stale = false; // the agent no longer knows us (engine changed)
+        // SNMPv3: our own engine discovery (the stack's would wait in the
+        // send). Sends made while it runs wait in `queued`, in order.
+        int discoveryId = 0;
+        std::vector<int> queued;
+    };
+    // What a send waiting for the engine discovery will send.
+    struct Deferred {
+        NxTarget target;
+        PduKind kind = PduKind::Get;
+        std::vector<VarBind> varbinds;
     };
     struct Context {
         ReplyHandler handler;
@@ -187,8 +198,11 @@ struct SnmpStack::Impl {
         QString address;
         int port = 0;
         Clock::time_point deadline;
+        int budgetMs = 0;
         int lastReportRaw = 0;
         bool finished = false;
+        bool discovery = false;          // this is an engine discovery, not a caller's send
+        std::optional<Deferred> waiting; // queued behind the discovery; no deadline of its own
     };
 
     QTemporaryDir privateDir;
@@ -210,6 +224,10 @@ struct SnmpStack::Impl {
     netsnmp_pdu* BuildPdu(const NxTarget& t, PduKind kind, const std::vector<VarBind>& vbs, int& failRaw);
     void Finish(int id, StackReply reply);
     void FailLater(int id, int raw);
+    void SendNow(int id, Session& s, const NxTarget& t, PduKind kind, const std::vector<VarBind>& vbs);
+    void StartDiscovery(Session& s, const NxTarget& t);
+    void DiscoveryEnded(void* handle, const StackReply& reply);
+    Session* SessionOf(void* handle);
     void QueueDrain();
     void Drain();
     void CheckDeadlines();
@@ -228,44 +246,6 @@ int StackCallback(int op, netsnmp_session* ss, int, netsnmp_pdu* pdu, void* magi
     return g_impl->OnStackEvent(op, ss, pdu, int(reinterpret_cast<intptr_t>(magic)));
 }
 } // namespace
-
-// ---- values -----------------------------------------------------------------
-
-SnmpValue SnmpValue::MakeInteger(int32_t v) {
-    SnmpValue r;
-    r.type = Asn::Integer;
-    r.integer = v;
-    return r;
-}
-
-SnmpValue SnmpValue::MakeUnsigned(uint8_t type, uint64_t v) {
-    SnmpValue r;
-    r.type = type;
-    r.unsignedValue = type == Asn::Counter64 ? v : (v & 0xFFFFFFFFu);
-    return r;
-}
-
-SnmpValue SnmpValue::MakeOctets(const QByteArray& v, uint8_t type) {
-    SnmpValue r;
-    r.type = type;
-    r.octets = v;
-    return r;
-}
-
-SnmpValue SnmpValue::MakeOid(const Oid& v) {
-    SnmpValue r;
-    r.type = Asn::ObjectId;
-    r.oid = v;
-    return r;
-}
-
-SnmpValue SnmpValue::MakeIpAddress(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
-    SnmpValue r;
-    r.type = Asn::IpAddress;
-    const char bytes[4] = {char(a), char(b), char(c), char(d)};
-    r.octets = QByteArray(bytes, 4);
-    return r;
-}
 
 namespace {
 
@@ -470,6 +450,11 @@ SnmpStack::Impl::Session* SnmpStack::Impl::FindOrOpen(const NxTarget& t, int& fa
     in.timeout = long(t.timeout < 1 ? 1 : t.timeout) * 10000L; // hundredths -> microseconds
     in.callback = nullptr;
     in.callback_magic = nullptr;
+    // The stack would discover a v3 agent's engine ID synchronously, when the
+    // session opens and again in every send until it knows it: against a
+    // silent agent each send would hold the UI thread for the whole time-out.
+    // We discover it ourselves through the event pump (StartDiscovery).
+    in.flags |= SNMP_FLAGS_DONT_PROBE;
 
     QByteArray community = t.readCommunity.toUtf8();
     QByteArray secName = t.securityName.toUtf8();
@@ -538,6 +523,9 @@ SnmpStack::Impl::Session* SnmpStack::Impl::FindOrOpen(const NxTarget& t, int& fa
         failRaw = RawFromStackCode(stackErr ? stackErr : SNMPERR_GENERR);
         return nullptr;
     }
+    // The open session keeps its own copy of the flags; make sure it never
+    // probes either.
+    snmp_sess_session(handle)->flags |= SNMP_FLAGS_DONT_PROBE;
     Session s;
     s.handle = handle;
     if (netsnmp_transport* tr = snmp_sess_transport(handle))
@@ -708,7 +696,7 @@ void SnmpStack::Impl::CheckDeadlines() {
     const auto now = Clock::now();
     std::vector<int> late;
     for (const auto& [id, c] : contexts)
-        if (!c.finished && now >= c.deadline)
+        if (!c.finished && !c.waiting && now >= c.deadline)
             late.push_back(id);
     for (int id : late) {
         const int raw = contexts[id].lastReportRaw ? contexts[id].lastReportRaw : RawResult::Timeout;
@@ -736,7 +724,7 @@ int SnmpStack::Impl::NextDueMs() const {
     // Our own safety deadlines.
     const auto now = Clock::now();
     for (const auto& [id, c] : contexts) {
-        if (c.finished)
+        if (c.finished || c.waiting)
             continue;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(c.deadline - now).count();
         const int ms = left < 0 ? 0 : int(left);
@@ -760,6 +748,35 @@ int SnmpStack::Impl::OnStackEvent(int op, netsnmp_session* ss, netsnmp_pdu* pdu,
     StackReply r;
     r.agentAddress = c.address;
     r.agentPort = c.port;
+    if (c.discovery) {
+        // Any answer that names the agent's engine ends the discovery well
+        // (normally a report of an unknown engine ID).
+        if (pdu && pdu->securityEngineIDLen > 0 &&
+            (op == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE || op == NETSNMP_CALLBACK_OP_SEC_ERROR)) {
+            if (ss && ss->securityEngineIDLen == 0) {
+                ss->securityEngineID = static_cast<u_char*>(malloc(pdu->securityEngineIDLen));
+                memcpy(ss->securityEngineID, pdu->securityEngineID, pdu->securityEngineIDLen);
+                ss->securityEngineIDLen = pdu->securityEngineIDLen;
+            }
+            if (ss && ss->contextEngineIDLen == 0) {
+                ss->contextEngineID = static_cast<u_char*>(malloc(pdu->securityEngineIDLen));
+                memcpy(ss->contextEngineID, pdu->securityEngineID, pdu->securityEngineIDLen);
+                ss->contextEngineIDLen = pdu->securityEngineIDLen;
+            }
+            SourceOf(pdu, r.agentAddress, r.agentPort);
+            r.raw = RawResult::Ok;
+        } else if (op == NETSNMP_CALLBACK_OP_TIMED_OUT) {
+            r.raw = RawResult::Timeout;
+        } else if (op == NETSNMP_CALLBACK_OP_SEND_FAILED) {
+            r.raw = RawFromStackCode(ss && ss->s_snmp_errno ? ss->s_snmp_errno : SNMPERR_BAD_SENDTO);
+        } else if (op == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE || op == NETSNMP_CALLBACK_OP_SEC_ERROR) {
+            r.raw = RawResult::UsmUnknownEngineId; // an answer without an engine ID
+        } else {
+            return 1;
+        }
+        Finish(id, std::move(r));
+        return 1;
+    }
     const bool report = pdu && pdu->command == SNMP_MSG_REPORT;
     if (report && (op == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE || op == NETSNMP_CALLBACK_OP_SEC_ERROR)) {
         // SNMPv3 reports (the stack hands them over as security errors):
@@ -948,8 +965,8 @@ int SnmpStack::SendAsync(const NxTarget& target, PduKind kind, const std::vector
     c.handler = std::move(handler);
     c.address = target.address;
     c.port = target.port;
-    const int budgetMs = std::max(1, target.timeout) * 10 * (std::max(0, target.retries) + 1);
-    c.deadline = Clock::now() + std::chrono::milliseconds(budgetMs + kGraceMs);
+    c.budgetMs = std::max(1, target.timeout) * 10 * (std::max(0, target.retries) + 1);
+    c.deadline = Clock::now() + std::chrono::milliseconds(c.budgetMs + kGraceMs);
 
     int failRaw = 0;
     Impl::Session* s = d->FindOrOpen(target, failRaw);
@@ -958,37 +975,128 @@ int SnmpStack::SendAsync(const NxTarget& target, PduKind kind, const std::vector
         return id;
     }
     c.session = s->handle;
-    netsnmp_session* ss = snmp_sess_session(s->handle);
     if (target.userBased) {
         if (target.securityLevel < SNMP_SEC_LEVEL_NOAUTH || target.securityLevel > SNMP_SEC_LEVEL_AUTHPRIV) {
             d->FailLater(id, RawResult::UsmUnsupportedSecurityLevel);
             return id;
         }
-        d->RegisterUser(ss, target);
+        const netsnmp_session* ss = snmp_sess_session(s->handle);
+        if (!ss->securityEngineIDLen) {
+            // The agent's engine is not known yet: this send waits for the
+            // discovery (started now unless one runs), which ends it too
+            // when the agent does not answer.
+            c.waiting = Impl::Deferred{target, kind, varbinds};
+            s->queued.push_back(id);
+            if (!s->discoveryId)
+                d->StartDiscovery(*s, target);
+            SnmpEventProcessor::Instance().ArmTimeout(d->NextDueMs());
+            return id;
+        }
     }
-    netsnmp_pdu* pdu = d->BuildPdu(target, kind, varbinds, failRaw);
+    d->SendNow(id, *s, target, kind, varbinds);
+    return id;
+}
+
+void SnmpStack::Impl::SendNow(int id, Session& s, const NxTarget& target, PduKind kind,
+                              const std::vector<VarBind>& varbinds) {
+    netsnmp_session* ss = snmp_sess_session(s.handle);
+    if (target.userBased)
+        RegisterUser(ss, target);
+    int failRaw = 0;
+    netsnmp_pdu* pdu = BuildPdu(target, kind, varbinds, failRaw);
     if (!pdu) {
-        d->FailLater(id, failRaw);
-        return id;
+        FailLater(id, failRaw);
+        return;
     }
-    void* handle = s->handle;
+    if (!snmp_sess_async_send(s.handle, pdu, StackCallback, reinterpret_cast<void*>(intptr_t(id)))) {
+        int sysErr = 0, stackErr = 0;
+        char* text = nullptr;
+        snmp_sess_error(s.handle, &sysErr, &stackErr, &text);
+        qCDebug(lcSnmp) << "send to" << Where(target) << "failed:" << (text ? text : "");
+        SNMP_FREE(text);
+        snmp_free_pdu(pdu);
+        FailLater(id, RawFromStackCode(stackErr ? stackErr : SNMPERR_GENERR));
+        return;
+    }
+    // A send that waited for the discovery has its whole budget from now on.
+    auto it = contexts.find(id);
+    if (it != contexts.end() && !it->second.finished)
+        it->second.deadline = Clock::now() + std::chrono::milliseconds(it->second.budgetMs + kGraceMs);
+    SnmpEventProcessor::Instance().ArmTimeout(NextDueMs());
+}
+
+SnmpStack::Impl::Session* SnmpStack::Impl::SessionOf(void* handle) {
+    for (auto& [key, s] : sessions)
+        if (s.handle == handle)
+            return &s;
+    return nullptr;
+}
+
+void SnmpStack::Impl::StartDiscovery(Session& s, const NxTarget& target) {
+    // An unauthenticated get without varbinds for the empty user and engine:
+    // the agent answers with a report that carries its engine ID (RFC 3414
+    // 4). It is sent and answered through the event pump like any request.
+    const int id = nextId++;
+    if (nextId <= 0)
+        nextId = 1;
+    Context& c = contexts[id];
+    c.discovery = true;
+    c.session = s.handle;
+    c.address = target.address;
+    c.port = target.port;
+    c.budgetMs = std::max(1, target.timeout) * 10 * (std::max(0, target.retries) + 1);
+    c.deadline = Clock::now() + std::chrono::milliseconds(c.budgetMs + kGraceMs);
+    void* handle = s.handle;
+    c.handler = [this, handle](const StackReply& reply) { DiscoveryEnded(handle, reply); };
+    s.discoveryId = id;
+    qCDebug(lcSnmp) << "discovering the engine of" << Where(target);
+
+    netsnmp_pdu* pdu = snmp_pdu_create(SNMP_MSG_GET);
+    if (!pdu) {
+        FailLater(id, RawResult::ResourceUnavailable);
+        return;
+    }
+    pdu->version = SNMP_VERSION_3;
+    pdu->securityName = strdup("");
+    pdu->securityNameLen = 0;
+    pdu->securityModel = SNMP_SEC_MODEL_USM;
+    pdu->securityLevel = SNMP_SEC_LEVEL_NOAUTH;
     if (!snmp_sess_async_send(handle, pdu, StackCallback, reinterpret_cast<void*>(intptr_t(id)))) {
         int sysErr = 0, stackErr = 0;
         char* text = nullptr;
         snmp_sess_error(handle, &sysErr, &stackErr, &text);
-        qCDebug(lcSnmp) << "send to" << Where(target) << "failed:" << (text ? text : "");
+        qCDebug(lcSnmp) << "engine discovery to" << Where(target) << "failed:" << (text ? text : "");
         SNMP_FREE(text);
         snmp_free_pdu(pdu);
-        d->FailLater(id, RawFromStackCode(stackErr ? stackErr : SNMPERR_GENERR));
-        return id;
+        FailLater(id, RawFromStackCode(stackErr ? stackErr : SNMPERR_GENERR));
     }
-    // The v3 discovery may have taken part of the budget; the deadline counts
-    // from the real send.
-    auto cit = d->contexts.find(id);
-    if (cit != d->contexts.end() && !cit->second.finished)
-        cit->second.deadline = Clock::now() + std::chrono::milliseconds(budgetMs + kGraceMs);
-    SnmpEventProcessor::Instance().ArmTimeout(d->NextDueMs());
-    return id;
+}
+
+void SnmpStack::Impl::DiscoveryEnded(void* handle, const StackReply& reply) {
+    Session* s = SessionOf(handle);
+    if (!s)
+        return; // closed meanwhile; its sends were ended with it
+    s->discoveryId = 0;
+    std::vector<int> queued;
+    queued.swap(s->queued);
+    const netsnmp_session* ss = snmp_sess_session(handle);
+    const bool known = ss && ss->securityEngineIDLen > 0;
+    qCDebug(lcSnmp) << "engine discovery ended:" << (known ? "engine known" : "no engine") << reply.raw;
+    for (int id : queued) {
+        auto it = contexts.find(id);
+        if (it == contexts.end() || it->second.finished || !it->second.waiting)
+            continue; // cancelled
+        Deferred w = std::move(*it->second.waiting);
+        it->second.waiting.reset();
+        if (!known) {
+            // A silent agent: what waited ends as the discovery did.
+            FailLater(id, reply.raw ? reply.raw : RawResult::Timeout);
+            continue;
+        }
+        // SendNow may reorder the session map only by opening sessions,
+        // which it does not; `s` stays valid.
+        SendNow(id, *s, w.target, w.kind, w.varbinds);
+    }
 }
 
 void SnmpStack::Cancel(int requestId) {
@@ -1004,26 +1112,35 @@ StackReply SnmpStack::SendSync(const NxTarget& target, PduKind kind, const std::
     };
     auto wait = std::make_shared<Wait>();
     std::weak_ptr<Wait> weak = wait;
-    SendAsync(target, kind, varbinds, [weak](const StackReply& r) {
+    const int id = SendAsync(target, kind, varbinds, [weak](const StackReply& r) {
         if (auto w = weak.lock()) {
             w->reply = r;
             w->done = true;
             w->loop.quit();
         }
     });
-    while (!wait->done) {
-        // Once the application was told to quit, a nested loop returns at
-        // once without running; keep the events flowing by hand so the reply
-        // or the time-out still ends the wait.
-        if (wait->loop.exec(QEventLoop::ExcludeUserInputEvents) < 0)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
-                                            QEventLoop::ExcludeUserInputEvents);
+    if (!wait->done)
+        wait->loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!wait->done) {
+        // Only the reply quits this loop; anything else that ended it was
+        // the application quitting (which ends every loop, and makes a new
+        // one return at once). The program is going away: stop waiting.
+        Cancel(id);
+        qCDebug(lcSnmp) << "synchronous request" << id << "given up: the application is quitting";
+        StackReply r;
+        r.raw = RawResult::Closing;
+        r.agentAddress = target.address;
+        r.agentPort = target.port;
+        return r;
     }
     return wait->reply;
 }
 
 int SnmpStack::Outstanding() const {
-    return int(d->contexts.size());
+    int n = 0;
+    for (const auto& [id, c] : d->contexts)
+        n += c.discovery ? 0 : 1;
+    return n;
 }
 
 int SnmpStack::SessionCount() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "snmp/Oid.h"
+#include "snmp/Syntax.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,45 +10,8 @@
 #include <vector>
 
 // The program's only door to the SNMP stack (net-snmp). Nothing of the stack's
-// own types shows here: values, varbinds, targets and replies are ours.
-
-// ASN.1 tags of the values a varbind can carry.
-namespace Asn {
-constexpr uint8_t Integer = 0x02;
-constexpr uint8_t OctetString = 0x04;
-constexpr uint8_t Null = 0x05;
-constexpr uint8_t ObjectId = 0x06;
-constexpr uint8_t IpAddress = 0x40;
-constexpr uint8_t Counter32 = 0x41;
-constexpr uint8_t Gauge32 = 0x42;
-constexpr uint8_t TimeTicks = 0x43;
-constexpr uint8_t Opaque = 0x44;
-constexpr uint8_t Counter64 = 0x46;
-constexpr uint8_t UInteger32 = 0x47;
-constexpr uint8_t NoSuchObject = 0x80;
-constexpr uint8_t NoSuchInstance = 0x81;
-constexpr uint8_t EndOfMibView = 0x82;
-} // namespace Asn
-
-// One value. Which member holds it depends on the tag: `integer` for
-// Integer; `unsignedValue` for Counter32, Gauge32, TimeTicks, UInteger32 and
-// Counter64; `octets` for OctetString, Opaque and IpAddress (4 octets);
-// `oid` for ObjectId. Null and the three exceptions carry nothing.
-struct SnmpValue {
-    uint8_t type = Asn::Null;
-    int64_t integer = 0;
-    uint64_t unsignedValue = 0;
-    QByteArray octets;
-    Oid oid;
-
-    static SnmpValue MakeNull() { return {}; }
-    static SnmpValue MakeInteger(int32_t v);
-    static SnmpValue MakeUnsigned(uint8_t type, uint64_t v);
-    static SnmpValue MakeOctets(const QByteArray& v, uint8_t type = Asn::OctetString);
-    static SnmpValue MakeOid(const Oid& v);
-    static SnmpValue MakeIpAddress(uint8_t a, uint8_t b, uint8_t c, uint8_t d);
-    bool IsException() const { return type >= Asn::NoSuchObject && type <= Asn::EndOfMibView; }
-};
+// own types shows here: values (SnmpValue, snmp/Syntax.h), varbinds, targets
+// and replies are ours.
 
 struct VarBind {
     Oid oid;
@@ -104,19 +68,22 @@ public:
 
     // Sends and returns at once with a request id (> 0). The handler runs later
     // on the UI thread, between events, exactly once (unless cancelled) —
-    // never inside this call, also when the send fails at once. A first v3
-    // send to an agent discovers its engine ID first; that waits at most
-    // time-out x (retries + 1). Throws NxException -511 for a value the stack
+    // never inside this call, also when the send fails at once. Nothing here
+    // waits on the network: a v3 send to an agent whose engine ID is not
+    // known yet waits (in the background) for a discovery request, goes out
+    // when the ID is known and ends with the discovery's result (time-out)
+    // when it is not learned. Throws NxException -511 for a value the stack
     // cannot encode.
     int SendAsync(const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds,
                   ReplyHandler handler);
     // The handler of `requestId` will not be called.
     void Cancel(int requestId);
     // Send and wait, keeping the events flowing but no user input; returns
-    // within time-out x (retries + 1) (plus the discovery above).
+    // within time-out x (retries + 1) (twice that for a v3 agent whose engine
+    // is discovered first), or at once when the application is quitting.
     StackReply SendSync(const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds);
 
-    // Requests whose handler has not run yet.
+    // Requests whose handler has not run yet (engine discoveries not counted).
     int Outstanding() const;
     // Open stack sessions (one per distinct target).
     int SessionCount() const;

@@ -311,52 +311,50 @@ QString dottedOctets(const QByteArray& octets) {
 }
 
 bool isOctetType(uint8_t t) {
-    return t == WireType::OctetString || t == WireType::Opaque || t == WireType::IpAddress ||
-           t == WireType::NsapAddress;
+    return t == Asn::OctetString || t == Asn::Opaque || t == Asn::IpAddress || t == Asn::NsapAddress;
 }
 
 bool isUnsignedType(uint8_t t) {
-    return t == WireType::Counter32 || t == WireType::Gauge32 || t == WireType::TimeTicks ||
-           t == WireType::UInteger32 || t == WireType::Counter64;
+    return t == Asn::Counter32 || t == Asn::Gauge32 || t == Asn::TimeTicks || t == Asn::UInteger32 ||
+           t == Asn::Counter64;
 }
 
 bool isNumericType(uint8_t t) {
-    return t == WireType::Integer || isUnsignedType(t);
+    return t == Asn::Integer || isUnsignedType(t);
 }
 
-QString decimal(const WireValue& v) {
-    return v.type == WireType::Integer ? QString::number(v.integer) : QString::number(v.unsignedValue);
+QString decimal(const SnmpValue& v) {
+    return v.type == Asn::Integer ? QString::number(v.integer) : QString::number(v.unsignedValue);
 }
 
 // What any value looks like when its type does not fit the item's syntax.
-QString genericText(const WireValue& v) {
+QString genericText(const SnmpValue& v) {
     if (isNumericType(v.type))
         return decimal(v);
     switch (v.type) {
-    case WireType::OctetString:
-    case WireType::Opaque: {
+    case Asn::OctetString:
+    case Asn::Opaque: {
         for (char c : v.octets)
             if (uint8_t(c) < 0x20 || uint8_t(c) > 0x7E)
                 return OctetsToHex(v.octets);
         return QString::fromLatin1(v.octets);
     }
-    case WireType::IpAddress:
-    case WireType::NsapAddress:
+    case Asn::IpAddress:
+    case Asn::NsapAddress:
         return dottedOctets(v.octets);
-    case WireType::ObjectId:
+    case Asn::ObjectId:
         return OidToText(v.oid);
     default: // NULL, noSuchObject, noSuchInstance, endOfMibView, unknown tags
         return {};
     }
 }
 
-QString printable(int32_t syntax, const WireValue& v) {
+QString printable(int32_t syntax, const SnmpValue& v) {
     switch (syntax) {
     case SynBoolean:
         if (isNumericType(v.type))
-            return (v.type == WireType::Integer ? v.integer != 0 : v.unsignedValue != 0)
-                       ? QStringLiteral("true")
-                       : QStringLiteral("false");
+            return (v.type == Asn::Integer ? v.integer != 0 : v.unsignedValue != 0) ? QStringLiteral("true")
+                                                                                    : QStringLiteral("false");
         break;
     case SynInteger:
     case SynCounter:
@@ -365,7 +363,7 @@ QString printable(int32_t syntax, const WireValue& v) {
     case SynCounter64:
         break; // numbers print alike whatever their type
     case SynTimeTicks:
-        if (v.type == WireType::Integer && v.integer >= 0 && v.integer <= int64_t(UINT32_MAX))
+        if (v.type == Asn::Integer && v.integer >= 0 && v.integer <= int64_t(UINT32_MAX))
             return TimeTicksToText(uint32_t(v.integer));
         if (isUnsignedType(v.type) && v.unsignedValue <= UINT32_MAX)
             return TimeTicksToText(uint32_t(v.unsignedValue));
@@ -400,7 +398,7 @@ QString printable(int32_t syntax, const WireValue& v) {
         }
         break;
     case SynDisplayString:
-        if (v.type == WireType::OctetString || v.type == WireType::Opaque)
+        if (v.type == Asn::OctetString || v.type == Asn::Opaque)
             return QString::fromLatin1(v.octets);
         break;
     default:
@@ -409,22 +407,22 @@ QString printable(int32_t syntax, const WireValue& v) {
     return genericText(v);
 }
 
-WireValue makeInteger(int64_t n) {
-    WireValue w;
-    w.type = WireType::Integer;
+SnmpValue makeInteger(int64_t n) {
+    SnmpValue w;
+    w.type = Asn::Integer;
     w.integer = n;
     return w;
 }
 
-WireValue makeUnsigned(uint8_t type, uint64_t n) {
-    WireValue w;
+SnmpValue makeUnsigned(uint8_t type, uint64_t n) {
+    SnmpValue w;
     w.type = type;
     w.unsignedValue = n;
     return w;
 }
 
-WireValue makeOctets(uint8_t type, QByteArray octets) {
-    WireValue w;
+SnmpValue makeOctets(uint8_t type, QByteArray octets) {
+    SnmpValue w;
     w.type = type;
     w.octets = std::move(octets);
     return w;
@@ -432,16 +430,16 @@ WireValue makeOctets(uint8_t type, QByteArray octets) {
 
 } // namespace
 
-QString ValueToText(int32_t syntax, const WireValue& value, const NxOptionList* options) {
+QString ValueToText(int32_t syntax, const SnmpValue& value, const NxOptionList* options) {
     const QString text = printable(syntax, value);
     if (text.isEmpty())
         return (syntax == SynDisplayString || IsHexSyntax(syntax)) ? QString() : NullText();
     return options ? options->ValueToText(text) : text;
 }
 
-WireValue TextToValue(int32_t syntax, const QString& text, const NxOptionList* options) {
+SnmpValue TextToValue(int32_t syntax, const QString& text, const NxOptionList* options) {
     if (text == NullText())
-        return WireValue{};
+        return SnmpValue{};
     const QString v = options ? options->TextToValue(text) : text;
     switch (syntax) {
     case SynBoolean:
@@ -454,34 +452,34 @@ WireValue TextToValue(int32_t syntax, const QString& text, const NxOptionList* o
     case SynMacAddress:
     case SynIpv6Address:
     case SynBitList:
-        return makeOctets(WireType::OctetString, HexToOctets(v));
+        return makeOctets(Asn::OctetString, HexToOctets(v));
     case SynNull:
-        return WireValue{};
+        return SnmpValue{};
     case SynObjectId: {
-        WireValue w;
-        w.type = WireType::ObjectId;
+        SnmpValue w;
+        w.type = Asn::ObjectId;
         w.oid = oidOrThrow(v);
         return w;
     }
     case SynIpAddress:
     case SynNsapAddress:
-        return makeOctets(WireType::IpAddress, ipv4OrThrow(v));
+        return makeOctets(Asn::IpAddress, ipv4OrThrow(v));
     case SynCounter:
     case SynGauge:
     case SynUInteger:
-        return makeUnsigned(WireType::Gauge32, unsignedOrThrow(v, UINT32_MAX));
+        return makeUnsigned(Asn::Gauge32, unsignedOrThrow(v, UINT32_MAX));
     case SynTimeTicks:
-        return makeUnsigned(WireType::TimeTicks, TextToTimeTicks(v));
+        return makeUnsigned(Asn::TimeTicks, TextToTimeTicks(v));
     case SynCounter64:
-        return makeUnsigned(WireType::Counter64, unsignedOrThrow(v, UINT64_MAX));
+        return makeUnsigned(Asn::Counter64, unsignedOrThrow(v, UINT64_MAX));
     case SynDouble:
-        return makeOctets(WireType::OctetString, doubleOctets(doubleOrThrow(v)));
+        return makeOctets(Asn::OctetString, doubleOctets(doubleOrThrow(v)));
     case SynBcDateTime:
-        return makeOctets(WireType::OctetString, doubleOctets(dayNumberOrThrow(v)));
+        return makeOctets(Asn::OctetString, doubleOctets(dayNumberOrThrow(v)));
     case SynDateTime:
-        return makeOctets(WireType::OctetString, NxDateTime(v).ToOctets());
+        return makeOctets(Asn::OctetString, NxDateTime(v).ToOctets());
     case SynDisplayString:
-        return makeOctets(WireType::OctetString, v.toLatin1());
+        return makeOctets(Asn::OctetString, v.toLatin1());
     default:
         badSyntax();
     }
@@ -669,4 +667,42 @@ Oid EncodeIndexValue(int32_t syntax, bool impliedLast, const NxOptionList* optio
         ThrowLibraryError(LibBadSyntax);
     }
     return out;
+}
+
+// ---- values ----
+
+SnmpValue SnmpValue::MakeInteger(int32_t v) {
+    SnmpValue r;
+    r.type = Asn::Integer;
+    r.integer = v;
+    return r;
+}
+
+SnmpValue SnmpValue::MakeUnsigned(uint8_t type, uint64_t v) {
+    SnmpValue r;
+    r.type = type;
+    r.unsignedValue = type == Asn::Counter64 ? v : (v & 0xFFFFFFFFu);
+    return r;
+}
+
+SnmpValue SnmpValue::MakeOctets(const QByteArray& v, uint8_t type) {
+    SnmpValue r;
+    r.type = type;
+    r.octets = v;
+    return r;
+}
+
+SnmpValue SnmpValue::MakeOid(const Oid& v) {
+    SnmpValue r;
+    r.type = Asn::ObjectId;
+    r.oid = v;
+    return r;
+}
+
+SnmpValue SnmpValue::MakeIpAddress(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+    SnmpValue r;
+    r.type = Asn::IpAddress;
+    const char bytes[4] = {char(a), char(b), char(c), char(d)};
+    r.octets = QByteArray(bytes, 4);
+    return r;
 }

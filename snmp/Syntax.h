@@ -56,7 +56,7 @@ inline QString NotDoneText() {
 }
 
 // ASN.1 tags of the values that travel in varbinds.
-namespace WireType {
+namespace Asn {
 constexpr uint8_t Integer = 0x02;
 constexpr uint8_t OctetString = 0x04;
 constexpr uint8_t Null = 0x05;
@@ -72,21 +72,35 @@ constexpr uint8_t UInteger32 = 0x47;
 constexpr uint8_t NoSuchObject = 0x80;
 constexpr uint8_t NoSuchInstance = 0x81;
 constexpr uint8_t EndOfMibView = 0x82;
-} // namespace WireType
+} // namespace Asn
+// The tags' name in the value-text code.
+namespace WireType = Asn;
 
-// A varbind value without the stack's types. Which field holds the value
-// depends on `type`: Integer -> integer; Counter32, Gauge32, TimeTicks,
-// UInteger32, Counter64 -> unsignedValue; OctetString, Opaque, IpAddress,
-// NsapAddress -> octets; ObjectId -> oid; Null and the exceptions -> none.
-struct WireValue {
-    uint8_t type = WireType::Null;
+// One varbind value, without the stack's types: what the stack adapter
+// decodes from a reply and encodes into a request, and what the value texts
+// are made from. Which field holds the value depends on `type`: Integer ->
+// integer; Counter32, Gauge32, TimeTicks, UInteger32, Counter64 ->
+// unsignedValue; OctetString, Opaque, IpAddress (4 octets), NsapAddress ->
+// octets; ObjectId -> oid; Null and the three exceptions carry nothing.
+struct SnmpValue {
+    uint8_t type = Asn::Null;
     int64_t integer = 0;
     uint64_t unsignedValue = 0;
     QByteArray octets;
     Oid oid;
 
-    bool operator==(const WireValue&) const = default;
+    static SnmpValue MakeNull() { return {}; }
+    static SnmpValue MakeInteger(int32_t v);
+    static SnmpValue MakeUnsigned(uint8_t type, uint64_t v);
+    static SnmpValue MakeOctets(const QByteArray& v, uint8_t type = Asn::OctetString);
+    static SnmpValue MakeOid(const Oid& v);
+    static SnmpValue MakeIpAddress(uint8_t a, uint8_t b, uint8_t c, uint8_t d);
+    bool IsException() const { return type >= Asn::NoSuchObject && type <= Asn::EndOfMibView; }
+
+    bool operator==(const SnmpValue&) const = default;
 };
+// The value's name in the value-text code (the same type).
+using WireValue = SnmpValue;
 
 // Hex text: two upper-case digits per octet, no separators ("00A0C9FF").
 QString OctetsToHex(const QByteArray& octets);
@@ -106,13 +120,13 @@ uint32_t TextToTimeTicks(QStringView text);
 // syntax expects (a hostile or confused agent) still gives a readable text.
 // An empty printable form gives "" for "displaystr" and the hex syntaxes and
 // "(NULL)" for the others.
-QString ValueToText(int32_t syntax, const WireValue& value, const NxOptionList* options);
+QString ValueToText(int32_t syntax, const SnmpValue& value, const NxOptionList* options);
 
 // The value a set sends for a value text, after mapping `text` through
 // `options` (text to value). "(NULL)" is sent as NULL whatever the syntax.
 // Throws NxException "Bad SNMP syntax!" (-511) for a syntax that cannot be
 // sent or a text that is not a value of the syntax (e.g. "abc" as integer).
-WireValue TextToValue(int32_t syntax, const QString& text, const NxOptionList* options);
+SnmpValue TextToValue(int32_t syntax, const QString& text, const NxOptionList* options);
 
 // Instance coding of one index column. DecodeIndexValue takes the column's
 // sub-identifiers from the front of `rest` (all of them for an implied

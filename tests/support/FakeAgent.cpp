@@ -2,112 +2,217 @@
 
 #include <QHostAddress>
 #include <QNetworkDatagram>
-#include <cstring>
 
-// net-snmp last: its headers define macros that Qt's do not expect.
-#include <net-snmp/net-snmp-config.h>
-// (the configuration first, then the library)
-#include <net-snmp/net-snmp-includes.h>
-
+// The agent codes its messages itself, from the BER rules (X.690) and the
+// SNMP message layout (RFC 1157, RFC 3416), and shares nothing with the
+// stack adapter's coding: a fault in how the program's stack decodes a reply
+// shows as a wrong value in a test instead of cancelling out.
 namespace {
 
 // A datagram never exceeds what UDP over IPv4 carries.
 constexpr int kMaxDatagram = 65507;
 
-Oid FromStackOid(const oid* p, size_t len) {
-    Oid r;
-    r.reserve(len);
-    for (size_t i = 0; i < len; ++i)
-        r.push_back(uint32_t(p[i]));
-    return r;
+constexpr uint8_t kSequence = 0x30;
+constexpr uint8_t kGetResponse = 0xA2;
+
+// ---- encoding ----
+
+QByteArray Length(size_t n) {
+    QByteArray out;
+    if (n < 0x80) {
+        out.append(char(n));
+        return out;
+    }
+    QByteArray digits;
+    for (; n; n >>= 8)
+        digits.prepend(char(n & 0xFF));
+    out.append(char(0x80 | digits.size()));
+    return out + digits;
 }
 
-SnmpValue FromStackValue(const netsnmp_variable_list* v) {
-    SnmpValue r;
-    r.type = v->type;
-    switch (v->type) {
-    case ASN_INTEGER:
-        if (v->val.integer)
-            r.integer = int32_t(*v->val.integer);
-        break;
-    case ASN_COUNTER:
-    case ASN_GAUGE:
-    case ASN_TIMETICKS:
-    case ASN_UINTEGER:
-        if (v->val.integer)
-            r.unsignedValue = uint32_t(*v->val.integer);
-        break;
-    case ASN_COUNTER64:
-        if (v->val.counter64)
-            r.unsignedValue =
-                (uint64_t(uint32_t(v->val.counter64->high)) << 32) | uint32_t(v->val.counter64->low);
-        break;
-    case ASN_OCTET_STR:
-    case ASN_OPAQUE:
-    case ASN_IPADDRESS:
-        if (v->val.string)
-            r.octets = QByteArray(reinterpret_cast<const char*>(v->val.string), int(v->val_len));
-        break;
-    case ASN_OBJECT_ID:
-        if (v->val.objid)
-            r.oid = FromStackOid(v->val.objid, v->val_len / sizeof(oid));
-        break;
-    default:
-        break;
-    }
-    return r;
+QByteArray Tlv(uint8_t tag, const QByteArray& content) {
+    return char(tag) + Length(size_t(content.size())) + content;
 }
 
-bool AddValue(netsnmp_pdu* pdu, const VarBind& vb, uint8_t rawType) {
-    std::vector<oid> name(vb.oid.begin(), vb.oid.end());
-    if (name.empty()) // the encoder needs at least one sub-identifier
-        name = {0, 0};
-    if (name.size() > MAX_OID_LEN)
-        name.resize(MAX_OID_LEN);
-    const SnmpValue& v = vb.value;
-    if (rawType) {
-        const QByteArray& o = v.octets;
-        return snmp_pdu_add_variable(pdu, name.data(), name.size(), rawType,
-                                     o.isEmpty() ? nullptr : reinterpret_cast<const u_char*>(o.constData()),
-                                     size_t(o.size())) != nullptr;
-    }
+// Two's complement in the fewest octets.
+QByteArray SignedContent(int64_t v) {
+    QByteArray out;
+    for (int i = 7; i >= 0; --i)
+        out.append(char((uint64_t(v) >> (8 * i)) & 0xFF));
+    while (out.size() > 1 &&
+           ((out[0] == char(0x00) && !(out[1] & 0x80)) || (out[0] == char(0xFF) && (out[1] & 0x80))))
+        out.remove(0, 1);
+    return out;
+}
+
+// Unsigned: the fewest octets, with a leading zero when the top bit is set.
+QByteArray UnsignedContent(uint64_t v) {
+    QByteArray out;
+    do {
+        out.prepend(char(v & 0xFF));
+        v >>= 8;
+    } while (v);
+    if (out[0] & 0x80)
+        out.prepend('\0');
+    return out;
+}
+
+QByteArray Base128(uint64_t v) {
+    QByteArray out;
+    out.prepend(char(v & 0x7F));
+    for (v >>= 7; v; v >>= 7)
+        out.prepend(char(0x80 | (v & 0x7F)));
+    return out;
+}
+
+// The first two arcs share one sub-identifier (40 x + y); an OID of one arc
+// is coded as that arc followed by 0, none as 0.0.
+QByteArray OidContent(const Oid& o) {
+    const uint64_t first = o.empty() ? 0 : o[0];
+    const uint64_t second = o.size() < 2 ? 0 : o[1];
+    QByteArray out = Base128(first * 40 + second);
+    for (size_t i = 2; i < o.size(); ++i)
+        out += Base128(o[i]);
+    return out;
+}
+
+QByteArray ValueTlv(const SnmpValue& v, uint8_t rawType) {
+    if (rawType)
+        return Tlv(rawType, v.octets);
     switch (v.type) {
-    case ASN_INTEGER: {
-        long x = long(v.integer);
-        return snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_INTEGER, &x, sizeof x);
-    }
-    case ASN_COUNTER:
-    case ASN_GAUGE:
-    case ASN_TIMETICKS:
-    case ASN_UINTEGER: {
-        u_long x = u_long(v.unsignedValue & 0xFFFFFFFFu);
-        return snmp_pdu_add_variable(pdu, name.data(), name.size(), v.type, &x, sizeof x);
-    }
-    case ASN_COUNTER64: {
-        counter64 x;
-        x.high = u_long(v.unsignedValue >> 32);
-        x.low = u_long(v.unsignedValue & 0xFFFFFFFFu);
-        return snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_COUNTER64, &x, sizeof x);
-    }
-    case ASN_OCTET_STR:
-    case ASN_OPAQUE:
-    case ASN_IPADDRESS:
-        return snmp_pdu_add_variable(pdu, name.data(), name.size(), v.type,
-                                     reinterpret_cast<const u_char*>(v.octets.constData()),
-                                     size_t(v.octets.size())) != nullptr;
-    case ASN_OBJECT_ID: {
-        std::vector<oid> o(v.oid.begin(), v.oid.end());
-        if (o.size() > MAX_OID_LEN)
-            o.resize(MAX_OID_LEN);
-        return snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_OBJECT_ID, o.data(),
-                                     o.size() * sizeof(oid)) != nullptr;
-    }
-    case SNMP_NOSUCHOBJECT:
-    case SNMP_NOSUCHINSTANCE:
-    case SNMP_ENDOFMIBVIEW:
-        return snmp_pdu_add_variable(pdu, name.data(), name.size(), v.type, nullptr, 0) != nullptr;
+    case Asn::Integer:
+        return Tlv(v.type, SignedContent(int32_t(v.integer)));
+    case Asn::Counter32:
+    case Asn::Gauge32:
+    case Asn::TimeTicks:
+    case Asn::UInteger32:
+        return Tlv(v.type, UnsignedContent(v.unsignedValue & 0xFFFFFFFFu));
+    case Asn::Counter64:
+        return Tlv(v.type, UnsignedContent(v.unsignedValue));
+    case Asn::OctetString:
+    case Asn::Opaque:
+    case Asn::IpAddress:
+    case Asn::NsapAddress:
+        return Tlv(v.type, v.octets);
+    case Asn::ObjectId:
+        return Tlv(v.type, OidContent(v.oid));
+    case Asn::NoSuchObject:
+    case Asn::NoSuchInstance:
+    case Asn::EndOfMibView:
+        return Tlv(v.type, {});
     default:
-        return snmp_add_null_var(pdu, name.data(), name.size()) != nullptr;
+        return Tlv(Asn::Null, {});
+    }
+}
+
+// ---- decoding ----
+
+// Reads TLVs from a span of octets; every step checks its bounds.
+class Reader {
+public:
+    explicit Reader(QByteArrayView data) : m_data(data) {}
+    bool AtEnd() const { return m_pos >= m_data.size(); }
+
+    // The next TLV's tag and content.
+    bool Next(uint8_t& tag, QByteArrayView& content) {
+        if (m_pos + 2 > m_data.size())
+            return false;
+        tag = uint8_t(m_data[m_pos++]);
+        if ((tag & 0x1F) == 0x1F)
+            return false; // multi-octet tags do not occur in SNMP
+        size_t len = uint8_t(m_data[m_pos++]);
+        if (len & 0x80) {
+            const int n = int(len & 0x7F);
+            if (n == 0 || n > 4 || m_pos + n > m_data.size())
+                return false;
+            len = 0;
+            for (int i = 0; i < n; ++i)
+                len = (len << 8) | uint8_t(m_data[m_pos++]);
+        }
+        if (len > size_t(m_data.size() - m_pos))
+            return false;
+        content = m_data.sliced(m_pos, qsizetype(len));
+        m_pos += qsizetype(len);
+        return true;
+    }
+    bool Expect(uint8_t wanted, QByteArrayView& content) {
+        uint8_t tag = 0;
+        return Next(tag, content) && tag == wanted;
+    }
+
+private:
+    QByteArrayView m_data;
+    qsizetype m_pos = 0;
+};
+
+bool SignedOf(QByteArrayView c, int64_t& v) {
+    if (c.isEmpty() || c.size() > 8)
+        return false;
+    v = (c[0] & 0x80) ? -1 : 0;
+    for (char b : c)
+        v = int64_t((uint64_t(v) << 8) | uint8_t(b));
+    return true;
+}
+
+bool UnsignedOf(QByteArrayView c, uint64_t& v) {
+    if (c.isEmpty() || c.size() > 9 || (c.size() == 9 && c[0] != 0))
+        return false;
+    v = 0;
+    for (char b : c)
+        v = (v << 8) | uint8_t(b);
+    return true;
+}
+
+bool OidOf(QByteArrayView c, Oid& o) {
+    o.clear();
+    uint64_t sub = 0;
+    bool first = true;
+    for (qsizetype i = 0; i < c.size(); ++i) {
+        sub = (sub << 7) | (uint8_t(c[i]) & 0x7F);
+        if (sub > 0xFFFFFFFFull * 40 + 39)
+            return false;
+        if (uint8_t(c[i]) & 0x80)
+            continue;
+        if (first) {
+            const uint64_t x = sub < 40 ? 0 : sub < 80 ? 1 : 2;
+            o.push_back(uint32_t(x));
+            o.push_back(uint32_t(sub - 40 * x));
+            first = false;
+        } else {
+            o.push_back(uint32_t(sub));
+        }
+        sub = 0;
+    }
+    return !c.isEmpty() && !(uint8_t(c.back()) & 0x80);
+}
+
+bool ValueOf(uint8_t tag, QByteArrayView c, SnmpValue& v) {
+    v = SnmpValue{};
+    v.type = tag;
+    switch (tag) {
+    case Asn::Integer:
+        return SignedOf(c, v.integer);
+    case Asn::Counter32:
+    case Asn::Gauge32:
+    case Asn::TimeTicks:
+    case Asn::UInteger32:
+    case Asn::Counter64:
+        return UnsignedOf(c, v.unsignedValue);
+    case Asn::OctetString:
+    case Asn::Opaque:
+    case Asn::IpAddress:
+    case Asn::NsapAddress:
+        v.octets = c.toByteArray();
+        return true;
+    case Asn::ObjectId:
+        return OidOf(c, v.oid);
+    case Asn::Null:
+    case Asn::NoSuchObject:
+    case Asn::NoSuchInstance:
+    case Asn::EndOfMibView:
+        return c.isEmpty();
+    default:
+        return false;
     }
 }
 
@@ -124,65 +229,63 @@ FakeAgent::FakeAgent(FakeScript script, QObject* parent) : QObject(parent), m_sc
 FakeAgent::~FakeAgent() = default;
 
 bool FakeAgent::Decode(const QByteArray& datagram, FakeRequest& request) {
-    netsnmp_session session;
-    snmp_sess_init(&session);
-    session.version = SNMP_DEFAULT_VERSION;
-    netsnmp_pdu* pdu = static_cast<netsnmp_pdu*>(calloc(1, sizeof(netsnmp_pdu)));
-    if (!pdu)
+    // Message ::= SEQUENCE { version, community, PDU }
+    Reader top(datagram);
+    QByteArrayView message, field;
+    if (!top.Expect(kSequence, message) || !top.AtEnd())
         return false;
-    QByteArray copy = datagram; // the parser wants writable octets
-    const int rc =
-        snmp_parse(nullptr, &session, pdu, reinterpret_cast<u_char*>(copy.data()), size_t(copy.size()));
-    bool ok = rc == 0 && (pdu->version == SNMP_VERSION_1 || pdu->version == SNMP_VERSION_2c);
-    if (ok) {
-        request.version = pdu->version;
-        request.community =
-            QByteArray(reinterpret_cast<const char*>(pdu->community), int(pdu->community_len));
-        request.command = pdu->command;
-        request.requestId = pdu->reqid;
-        request.varbinds.clear();
-        for (netsnmp_variable_list* v = pdu->variables; v; v = v->next_variable)
-            request.varbinds.push_back({FromStackOid(v->name, v->name_length), FromStackValue(v)});
+    Reader m(message);
+    int64_t version = 0;
+    if (!m.Expect(Asn::Integer, field) || !SignedOf(field, version) || (version != 0 && version != 1))
+        return false;
+    if (!m.Expect(Asn::OctetString, field))
+        return false;
+    request.version = long(version);
+    request.community = field.toByteArray();
+    // PDU ::= [tag] { request-id, error-status, error-index, varbinds }
+    uint8_t command = 0;
+    QByteArrayView pdu;
+    if (!m.Next(command, pdu) || command < 0xA0 || command > 0xA8 || !m.AtEnd())
+        return false;
+    Reader p(pdu);
+    int64_t id = 0, status = 0, index = 0;
+    if (!p.Expect(Asn::Integer, field) || !SignedOf(field, id) || !p.Expect(Asn::Integer, field) ||
+        !SignedOf(field, status) || !p.Expect(Asn::Integer, field) || !SignedOf(field, index))
+        return false;
+    QByteArrayView list;
+    if (!p.Expect(kSequence, list) || !p.AtEnd())
+        return false;
+    request.command = command;
+    request.requestId = long(id);
+    request.varbinds.clear();
+    for (Reader l(list); !l.AtEnd();) {
+        QByteArrayView vb, name, value;
+        uint8_t tag = 0;
+        if (!l.Expect(kSequence, vb))
+            return false;
+        Reader r(vb);
+        VarBind out;
+        if (!r.Expect(Asn::ObjectId, name) || !OidOf(name, out.oid) || !r.Next(tag, value) ||
+            !ValueOf(tag, value, out.value) || !r.AtEnd())
+            return false;
+        request.varbinds.push_back(std::move(out));
     }
-    snmp_free_pdu(pdu);
-    return ok;
+    return true;
 }
 
 QByteArray FakeAgent::Encode(const FakeRequest& request, const FakeAnswer& answer) {
-    netsnmp_pdu* pdu = snmp_pdu_create(SNMP_MSG_RESPONSE);
-    if (!pdu)
-        return {};
-    pdu->version = request.version;
-    pdu->reqid = request.requestId + answer.requestIdDelta;
-    pdu->errstat = answer.errorStatus;
-    pdu->errindex = answer.errorIndex;
-    pdu->community = static_cast<u_char*>(malloc(size_t(request.community.size()) + 1));
-    memcpy(pdu->community, request.community.constData(), size_t(request.community.size()) + 1);
-    pdu->community_len = size_t(request.community.size());
+    QByteArray list;
     for (size_t k = 0; k < answer.varbinds.size(); ++k) {
+        const VarBind& vb = answer.varbinds[k];
         const uint8_t rawType = k < answer.rawTypes.size() ? answer.rawTypes[k] : 0;
-        if (!AddValue(pdu, answer.varbinds[k], rawType)) {
-            snmp_free_pdu(pdu);
-            return {};
-        }
+        list += Tlv(kSequence, Tlv(Asn::ObjectId, OidContent(vb.oid)) + ValueTlv(vb.value, rawType));
     }
-    netsnmp_session session;
-    snmp_sess_init(&session);
-    session.version = request.version;
-    QByteArray community = request.community;
-    session.community = reinterpret_cast<u_char*>(community.data());
-    session.community_len = size_t(community.size());
-
-    // The stack encodes back to front into a buffer it may grow.
-    size_t len = 4096;
-    u_char* buf = static_cast<u_char*>(malloc(len));
-    size_t offset = 0;
-    const int rc = buf ? snmp_build(&buf, &len, &offset, &session, pdu) : -1;
-    QByteArray out;
-    if (rc == 0)
-        out = QByteArray(reinterpret_cast<const char*>(buf + len - offset), int(offset));
-    free(buf);
-    snmp_free_pdu(pdu);
+    const QByteArray pdu =
+        Tlv(Asn::Integer, SignedContent(int32_t(request.requestId + answer.requestIdDelta))) +
+        Tlv(Asn::Integer, SignedContent(answer.errorStatus)) +
+        Tlv(Asn::Integer, SignedContent(answer.errorIndex)) + Tlv(kSequence, list);
+    QByteArray out = Tlv(kSequence, Tlv(Asn::Integer, SignedContent(request.version)) +
+                                        Tlv(Asn::OctetString, request.community) + Tlv(kGetResponse, pdu));
     if (answer.truncateTo >= 0 && answer.truncateTo < out.size())
         out.truncate(answer.truncateTo);
     return out;

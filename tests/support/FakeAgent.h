@@ -10,9 +10,9 @@
 
 // A small scripted SNMP v1/v2c agent on 127.0.0.1 for tests of how the
 // program copes with agents that misbehave: requests are decoded and answers
-// encoded with net-snmp's own message functions, and a script decides what
-// each answer holds — or sends bytes that are no SNMP message at all.
-// Needs the SNMP stack initialised (CreateGlobalSession).
+// encoded by a BER coder of its own (independent of the program's stack, so
+// that the stack's decoding faults show), and a script decides what each
+// answer holds — or sends bytes that are no SNMP message at all.
 //
 //   FakeAgent agent([](const FakeRequest& r) {
 //       FakeAnswer a;
@@ -39,9 +39,9 @@ struct FakeAnswer {
     long errorStatus = 0;
     long errorIndex = 0;
     std::vector<VarBind> varbinds;
-    // Value types the stack cannot express as SnmpValue (e.g. a tag of its
-    // own): varbind k gets type rawTypes[k] when it is non-zero, with the
-    // varbind's octets as content.
+    // Value types SnmpValue does not express (e.g. a tag of its own):
+    // varbind k gets type rawTypes[k] when it is non-zero, with the varbind's
+    // octets as content.
     std::vector<uint8_t> rawTypes;
     long requestIdDelta = 0; // answer a request id other than the one asked
     int truncateTo = -1;     // cut the encoded message to this many octets

@@ -1,4 +1,5 @@
 #include "app/catalogue/CatalogueChecks.h"
+#include "tests/support/ParamName.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -36,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"255.255.255", false}, MaskCase{"255.255.255.0.0", false}, MaskCase{"255..255.0", false},
         MaskCase{"255.255.255.", false}, MaskCase{"255.255.255.-0", false}, MaskCase{"255.255.255.+0", false},
         MaskCase{" 255.255.255.0", false}, MaskCase{"255.255.255.00000", false}, MaskCase{"", false},
-        MaskCase{"ff.ff.ff.0", false}));
+        MaskCase{"ff.ff.ff.0", false}),
+    [](const auto& info) {
+        return ParamName({info.param.text, info.param.accepted ? "accepted" : "refused"});
+    });
 
 struct TpidCase {
     const char* typed;
@@ -68,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(Tpids, FourHexDigitsCheck,
                                            TpidCase{"aBc", "0ABC"}, TpidCase{"fFfF", "FFFF"},
                                            TpidCase{"12345", nullptr}, TpidCase{"81G0", nullptr},
                                            TpidCase{"0x81", nullptr}, TpidCase{"81 0", nullptr},
-                                           TpidCase{"-1", nullptr}));
+                                           TpidCase{"-1", nullptr}),
+                         [](const auto& info) {
+                             return ParamName({info.param.typed, info.param.written ? "written" : "refused"});
+                         });
 
 TEST(Ipv6HexDigitsCheck, TakesExactly32HexDigits) {
     const struct {

@@ -3,6 +3,7 @@
 #include "app/panel/ModelPortCount.h"
 #include "app/panel/PortPictures.h"
 #include "snmp/Messages.h"
+#include "tests/support/ParamName.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -43,8 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         MapCase{"fan", FanLedMap, 0x03, Black, false}, MapCase{"fan", FanLedMap, 0x01, DarkGrey, false},
         MapCase{"port", PortLedMap, 0x01, Orange, false}, MapCase{"port", PortLedMap, 0x03, Green, false},
         MapCase{"port", PortLedMap, 0x05, Red, false}, MapCase{"port", PortLedMap, 0x07, Black, false},
-        MapCase{"combo", ComboLedMap, 0x02, Orange, false},
-        MapCase{"combo", ComboLedMap, 0x84, Green, true}));
+        MapCase{"combo", ComboLedMap, 0x02, Orange, false}, MapCase{"combo", ComboLedMap, 0x84, Green, true}),
+    [](const auto& info) {
+        return ParamName({info.param.name, QByteArray(1, char(info.param.byte)).toHex().toStdString()});
+    });
 
 TEST(LedColourMap, FirstMatchingRowWinsAndTheTableStopsAtItsEndRow) {
     constexpr LedColorEntry rows[] = {{1, Red}, {1, Green}, {0, -1}, {2, Blue}};

@@ -28,8 +28,8 @@ TEST_F(MessagesTest, BuiltInTableSizes) {
     EXPECT_EQ(MessageCount(MessageTable::SnmpV3), 17);
     EXPECT_EQ(MessageCount(MessageTable::Usm), 14);
     EXPECT_EQ(MessageCount(MessageTable::SnmpClass), 23);
-    // 29 inherited entries plus the walk-not-advancing entry.
-    EXPECT_EQ(MessageCount(MessageTable::Library), 30);
+    // 29 inherited entries plus the walk's two limits and the name look-up note.
+    EXPECT_EQ(MessageCount(MessageTable::Library), 32);
     EXPECT_EQ(MessageCount(MessageTable::StatusFormats), 2);
 }
 
@@ -90,7 +90,7 @@ TEST_F(MessagesTest, MissingEmptyOrBinaryFileKeepsBuiltIns) {
     EXPECT_FALSE(LoadMessageFile(MessageTable::Library, dir.filePath("absent.err")));
     EXPECT_FALSE(LoadMessageFile(MessageTable::Library, write(" \r\n\t\n")));
     EXPECT_FALSE(LoadMessageFile(MessageTable::Library, write(QByteArray("abc\0\x01\xff\n", 7))));
-    EXPECT_EQ(MessageCount(MessageTable::Library), 30);
+    EXPECT_EQ(MessageCount(MessageTable::Library), 32);
     EXPECT_EQ(LibraryError(LibInvalidAddress).code(), -509);
     EXPECT_EQ(LibraryError(LibInvalidAddress).text(), "Invalid IP Address or DNS name!");
 }

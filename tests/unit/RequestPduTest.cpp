@@ -5,6 +5,8 @@
 #include "snmp/StackResults.h"
 #include "snmp/Syntax.h"
 
+#include <QCoreApplication>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +157,79 @@ TEST_F(RequestPduTest, ReadOfAnUnknownKindIsReportedNotSent) {
     EXPECT_EQ(reported[0].text, "Bad item type of SNMP variable list!");
     EXPECT_EQ(reported[0].errorCount, 1u);
     EXPECT_EQ(request.ErrorCount, 1u);
+}
+
+TEST_F(RequestPduTest, AsynchronousReadRefusedBeforeSendingIsReportedLater) {
+    constexpr VarDescriptor kNoOid[] = {
+        {"1.3.6.1.4.1.32473.999.4.1", "Integer", SynInteger, AccReadWrite},
+        {"not an oid", "Broken", SynInteger, AccReadWrite},
+        {},
+    };
+    struct Case {
+        const char* label;
+        NxSNMPVarList list;
+        int code;
+    };
+    const Case cases[] = {
+        {"list of unknown kind", NxSNMPVarList(kScalars, 9, 0), -515},
+        {"item without an object identifier", NxSNMPVarList(kNoOid, SVT_SV, 0), -417},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        reported.clear();
+        request.VarList = c.list;
+        bool handled = false;
+        EXPECT_FALSE(request.GetAsync(
+            [&](NxSNMPRequest2Controls*, const NxSNMPError&, NxSNMPVarList&) { handled = true; }, nullptr,
+            true));
+        EXPECT_TRUE(reported.empty()) << "reported inside the call";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_EQ(reported[0].code, c.code);
+        EXPECT_FALSE(reported[0].text.isEmpty());
+        EXPECT_TRUE(reported[0].endOfWalk);
+        EXPECT_EQ(reported[0].errorCount, request.ErrorCount);
+        EXPECT_FALSE(handled) << "not sent: no reply";
+    }
+}
+
+TEST_F(RequestPduTest, WalkStopsAtTheRowLimit) {
+    constexpr VarDescriptor kOne[] = {
+        {" ", "Index", SynInteger, AccNotAccess},
+        {"1.3.6.1.2.1.2.2.1.2", "Descr", SynDisplayString, AccReadOnly},
+        {},
+    };
+    request.VarList = NxSNMPVarList(kOne, MVT_FMV, 1);
+    std::optional<NxSNMPRequest::Pdu> pdu = request.PrepareRead(true);
+    NxSNMPError error;
+    bool more = false;
+    int rows = 0;
+    // An agent whose table never ends: every answer is the next row.
+    for (uint32_t n = 1; n <= uint32_t(NxSNMPRequest::kMaxWalkRows) + 1; ++n) {
+        Oid next = O("1.3.6.1.2.1.2.2.1.2");
+        next.push_back(n);
+        const auto outcome =
+            request.ReadReply(*pdu, Reply({{next, SnmpValue::MakeOctets("row")}}), error, more);
+        if (outcome != NxSNMPRequest::ReadOutcome::Row)
+            break;
+        ++rows;
+        pdu = request.PrepareRead(false);
+    }
+    EXPECT_EQ(rows, 100000);
+    EXPECT_EQ(error.code, -530);
+    EXPECT_EQ(error.text, "The table has more than 100000 rows; the walk was stopped!");
+    EXPECT_TRUE(error.endOfWalk);
+    EXPECT_FALSE(more);
+
+    // A new walk starts counting again.
+    pdu = request.PrepareRead(true);
+    EXPECT_EQ(request.ReadReply(*pdu, Reply({{O("1.3.6.1.2.1.2.2.1.2.1"), SnmpValue::MakeOctets("row")}}),
+                                error, more),
+              NxSNMPRequest::ReadOutcome::Row);
+    pdu = request.PrepareRead(false);
+    EXPECT_EQ(request.ReadReply(*pdu, Reply({{O("1.3.6.1.2.1.2.2.1.2.2"), SnmpValue::MakeOctets("row")}}),
+                                error, more),
+              NxSNMPRequest::ReadOutcome::Row);
 }
 
 // ------------------------------------------------------------------- sets --
@@ -374,6 +449,16 @@ TEST_F(RequestPduTest, Version1EndOfMibEndsTheWalkOtherNoSuchNameIsAnError) {
     EXPECT_EQ(error.errorIndex, 3);
     EXPECT_EQ(error.text, "(SNMP) Variable does not exist!");
     EXPECT_TRUE(error.endOfWalk);
+
+    // An error index outside the varbinds (the lowest integer included) is
+    // no position: every varbind must be the request's own.
+    for (int index : {0, -1, 4, INT32_MIN, INT32_MAX}) {
+        SCOPED_TRACE(index);
+        own.errorIndex = index;
+        EXPECT_EQ(request.ReadReply(*pdu, own, error, more), NxSNMPRequest::ReadOutcome::EndOfWalk);
+        other.errorIndex = index;
+        EXPECT_EQ(request.ReadReply(*pdu, other, error, more), NxSNMPRequest::ReadOutcome::Error);
+    }
 
     // The first get-next of a table at the very end of the MIB.
     const auto first = request.PrepareRead(true);

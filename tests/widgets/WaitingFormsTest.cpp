@@ -3,6 +3,7 @@
 #include "snmp/Syntax.h"
 #include "snmp/VarDescriptor.h"
 #include "snmp/VarList.h"
+#include "tests/support/ParamName.h"
 #include "views/GUIWaitingForm.h"
 #include "views/ProgressForm.h"
 #include "views/ProgressForm2.h"
@@ -69,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(Durations, WaitingFormTicks,
                                            WaitCase{400, 40, 10, 40},
                                            // Below 400 ms the plain formula gives a zero interval
                                            // that would never close the window.
-                                           WaitCase{200, 20, 10, 20}, WaitCase{1, 0, 10, 1}));
+                                           WaitCase{200, 20, 10, 20}, WaitCase{1, 0, 10, 1}),
+                         [](const auto& info) {
+                             return ParamName({"duration", std::to_string(info.param.duration)});
+                         });
 
 TEST(WaitingForm, BarFillsInStepsOfTwentyAndStartsOver) {
     TGUIWaitingForm wait;
@@ -119,7 +123,10 @@ TEST_P(ProgressFormLimits, ClosesWhenTheBarReachesTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Limits, ProgressFormLimits,
                          ::testing::Values(ProgressCase{30, 31, 30}, ProgressCase{15, 16, 15},
-                                           ProgressCase{0, 1, 0}));
+                                           ProgressCase{0, 1, 0}),
+                         [](const auto& info) {
+                             return ParamName({"limit", std::to_string(info.param.limit)});
+                         });
 
 TEST(ProgressForm2, DefaultsAndBarStartsOverAtItsMaximum) {
     TProgressForm2 progress(nullptr, nullptr);
