@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int ScaledSize(const ScreenSize& size, float dpiScale) {
     return size.Scaled ? int(float(size.Value) * dpiScale) : int(size.Value);
 }
@@ -89,6 +93,15 @@ TConfigForm* CreateGenericScreen(const GenericScreenSpec& spec, const QString& a
     return form.release();
 }
 
+void ReleaseFreedMemory() {
+#ifdef __GLIBC__
+    // A long table is many small blocks; once its screen is gone they are
+    // free, but glibc keeps the pages (measured: 165 MB still resident
+    // after closing a table of 168,000 rows, 39 MB after a trim).
+    malloc_trim(0);
+#endif
+}
+
 int ShowGenericScreen(TConfigForm* created) {
     std::unique_ptr<TConfigForm> form(created);
     // The open form is the program's ConfigForm while it is shown.
@@ -97,6 +110,7 @@ int ShowGenericScreen(TConfigForm* created) {
     const int result = form->exec();
     form.reset();
     ConfigForm = previous;
+    ReleaseFreedMemory();
     return result;
 }
 

@@ -87,9 +87,14 @@ TConfigForm* CreateGenericScreen(const GenericScreenSpec& spec, const QString& a
 // A size of the row scaled as the row says (truncated toward zero).
 int ScaledSize(const ScreenSize& size, float dpiScale);
 
-// Shows a created screen modally as the program's ConfigForm and deletes it.
-// Returns the dialog's result.
+// Shows a created screen modally as the program's ConfigForm and deletes it,
+// giving the memory its rows took back to the system. Returns the dialog's
+// result.
 int ShowGenericScreen(TConfigForm* form);
+
+// Returns memory freed by a closed screen to the system (glibc keeps the
+// pages of many small blocks otherwise); nothing elsewhere.
+void ReleaseFreedMemory();
 
 // The whole command: create, show modally, delete. Returns the dialog's result.
 int OpenGenericScreen(const GenericScreenSpec& spec, const QString& addressText);
