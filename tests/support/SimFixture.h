@@ -1,12 +1,8 @@
 #pragma once
-#include "snmp/Messages.h"
-#include "snmp/Session.h"
-#include "snmp/SnmpStack.h"
 #include "tests/support/NetSnmpTools.h"
+#include "tests/support/ProgramFixture.h"
 #include "tests/support/SetRecorder.h"
 #include "tests/support/SimProcess.h"
-#include "tests/support/Wait.h"
-#include "views/Dialogs.h"
 
 #include <QObject>
 #include <QPushButton>
@@ -14,10 +10,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// The one fixture of every test against qrx5112-sim: the program's global
-// session, built-in message texts, scripted message boxes, a fresh simulator
-// per test on a free loopback port and the session pointed at it (v2c), and
-// the session settings as they were afterwards.
+// The one fixture of every test against qrx5112-sim: what ProgramFixture
+// gives, and a fresh simulator per test on a free loopback port with the
+// session pointed at it (v2c).
 //
 //   class MyScreenTest : public SimFixture {
 //       SimProcess::Options SimOptions() const override { return {{"--fdb-rows", "100"}}; }
@@ -26,17 +21,10 @@
 //   TEST_F(MyScreenTest, ...) { UseRelay(); ... Press(form.get(), "AddBtn"); relay->Sets ... }
 //
 // Parametrised tests derive from SimFixtureT<::testing::TestWithParam<Case>>.
-template <class Base = ::testing::Test> class SimFixtureT : public Base {
+template <class Base = ::testing::Test> class SimFixtureT : public ProgramFixtureT<Base> {
 protected:
-    static void SetUpTestSuite() {
-        if (!SnmpStack::Instance())
-            CreateGlobalSession(BootDir().path());
-    }
     void SetUp() override {
-        m_saved = SessionDefaults();
-        ResetMessageTables();
-        Dialogs::SetScripted(true);
-        Dialogs::ClearHistory();
+        ProgramFixtureT<Base>::SetUp();
         sim = std::make_unique<SimProcess>(SimOptions());
         ASSERT_TRUE(sim->Ok()) << sim->Error().toStdString();
         SessionDefaults().device = NxSNMPDevice{sim->Host().remove('[').remove(']'), sim->port()};
@@ -45,8 +33,7 @@ protected:
     void TearDown() override {
         relay.reset();
         sim.reset();
-        Dialogs::ClearHistory();
-        SessionDefaults() = m_saved;
+        ProgramFixtureT<Base>::TearDown();
     }
     // What the simulator is started with.
     virtual SimProcess::Options SimOptions() const { return {}; }
@@ -62,9 +49,6 @@ protected:
 
     std::unique_ptr<SimProcess> sim;
     std::unique_ptr<SetRecorder> relay;
-
-private:
-    NxSessionDefaults m_saved;
 };
 using SimFixture = SimFixtureT<>;
 

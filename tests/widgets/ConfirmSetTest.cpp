@@ -6,7 +6,7 @@
 #include "snmp/Messages.h"
 #include "snmp/Session.h"
 #include "snmp/SnmpStack.h"
-#include "tests/support/FakeAgent.h"
+#include "tests/support/ProgramFixture.h"
 #include "tests/support/Wait.h"
 #include "views/ConfigForm.h"
 #include "views/CtrlBtnPanel.h"
@@ -74,28 +74,16 @@ public:
     }
 };
 
-class ConfirmSetTest : public ::testing::Test {
+class ConfirmSetTest : public ProgramFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!SnmpStack::Instance())
-            CreateGlobalSession(BootDir().path());
-    }
     void SetUp() override {
-        ResetMessageTables();
-        Dialogs::SetScripted(true);
-        Dialogs::ClearHistory();
-        saved = SessionDefaults();
-        agent = std::make_unique<FakeAgent>(actions.Script());
-        ASSERT_TRUE(agent->Ok());
-        SessionDefaults().device = NxSNMPDevice{"127.0.0.1", agent->port()};
-        SessionDefaults().security.version = 1;
+        ProgramFixture::SetUp();
+        ASSERT_TRUE(UseAgent(actions.Script()));
         SessionDefaults().timeout = 50;
     }
     void TearDown() override {
         form.reset();
-        agent.reset();
-        SessionDefaults() = saved;
-        Dialogs::ClearHistory();
+        ProgramFixture::TearDown();
     }
 
     // Opens the screen of `spec` (not modally) and waits for its first read.
@@ -108,8 +96,6 @@ protected:
     }
 
     ActionAgent actions;
-    NxSessionDefaults saved;
-    std::unique_ptr<FakeAgent> agent;
     std::unique_ptr<TConfigForm> form;
 };
 

@@ -9,7 +9,7 @@
 #include "snmp/Messages.h"
 #include "snmp/Session.h"
 #include "snmp/SnmpStack.h"
-#include "tests/support/FakeAgent.h"
+#include "tests/support/ProgramFixture.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/Wait.h"
 #include "views/Dialogs.h"
@@ -72,24 +72,17 @@ FakeScript LedAgent(const QByteArray* bytes) {
     };
 }
 
-class FrontPanelTest : public ::testing::Test {
+class FrontPanelTest : public ProgramFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!SnmpStack::Instance())
-            CreateGlobalSession(BootDir().path());
-    }
     void SetUp() override {
-        ResetMessageTables();
-        Dialogs::SetScripted(true);
-        Dialogs::ClearHistory();
-        saved = SessionDefaults();
+        ProgramFixture::SetUp();
         host = std::make_unique<QWidget>();
         status = new QLabel(host.get());
     }
     void TearDown() override {
         panel.reset();
         host.reset();
-        SessionDefaults() = saved;
+        ProgramFixture::TearDown();
     }
 
     // Sets the panel up against 127.0.0.1:port and waits for the first LED
@@ -147,7 +140,6 @@ protected:
         return all + picture(13);
     }
 
-    NxSessionDefaults saved;
     std::unique_ptr<QWidget> host;
     QLabel* status = nullptr;
     std::unique_ptr<TQRX5112PanelForm> panel;

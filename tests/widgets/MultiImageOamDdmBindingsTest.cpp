@@ -8,7 +8,7 @@
 #include "snmp/Session.h"
 #include "snmp/SnmpStack.h"
 #include "snmp/Syntax.h"
-#include "tests/support/FakeAgent.h"
+#include "tests/support/ProgramFixture.h"
 #include "tests/support/Wait.h"
 #include "views/Dialogs.h"
 #include "views/ListView.h"
@@ -72,28 +72,17 @@ private:
     }
 };
 
-class SpecialisedBindingsTest : public ::testing::Test {
+class SpecialisedBindingsTest : public ProgramFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!SnmpStack::Instance())
-            CreateGlobalSession(BootDir().path());
-    }
     void SetUp() override {
-        ResetMessageTables();
-        Dialogs::SetScripted(true);
-        Dialogs::ClearHistory();
-        saved = SessionDefaults();
-        agent = std::make_unique<FakeAgent>(table.Script());
-        ASSERT_TRUE(agent->Ok());
-        SessionDefaults().device = NxSNMPDevice{"127.0.0.1", agent->port()};
-        SessionDefaults().security.version = 1;
+        ProgramFixture::SetUp();
+        ASSERT_TRUE(UseAgent(table.Script()));
         form = std::make_unique<QWidget>();
         list = new NxListView(form.get());
     }
     void TearDown() override {
         form.reset();
-        agent.reset();
-        SessionDefaults() = saved;
+        ProgramFixture::TearDown();
     }
 
     // Sets up `b` over `rows` as a synchronous table binding.
@@ -106,9 +95,7 @@ protected:
         return b;
     }
 
-    NxSessionDefaults saved;
     TableAgent table;
-    std::unique_ptr<FakeAgent> agent;
     std::unique_ptr<QWidget> form;
     NxListView* list = nullptr;
 };

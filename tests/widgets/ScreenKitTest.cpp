@@ -10,8 +10,8 @@
 #include "snmp/Session.h"
 #include "snmp/SnmpStack.h"
 #include "snmp/Syntax.h"
-#include "tests/support/FakeAgent.h"
 #include "tests/support/FreePort.h"
+#include "tests/support/ProgramFixture.h"
 #include "tests/support/SimFixture.h"
 #include "tests/support/Wait.h"
 #include "views/Dialogs.h"
@@ -63,23 +63,16 @@ QString Dotted(const Oid& oid) {
     return OidToText(oid);
 }
 
-class ScreenKitTest : public ::testing::Test {
+class ScreenKitTest : public ProgramFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!SnmpStack::Instance())
-            CreateGlobalSession(BootDir().path());
-    }
     void SetUp() override {
-        ResetMessageTables();
-        Dialogs::SetScripted(true);
-        Dialogs::ClearHistory();
-        saved = SessionDefaults();
+        ProgramFixture::SetUp();
         // The group as the agent holds it: a port list of two octets (ports
         // 1 and 2) where the screen has 32 boxes, and a key it must not show.
         held[kPorts + ".0"] = SnmpValue::MakeOctets(QByteArray::fromHex("c000"));
         held[kKey + ".0"] = SnmpValue::MakeOctets("hunter2");
         held[kName + ".0"] = SnmpValue::MakeOctets("edge-1");
-        agent = std::make_unique<FakeAgent>([this](const FakeRequest& r) {
+        ASSERT_TRUE(UseAgent([this](const FakeRequest& r) {
             FakeAnswer a;
             if (r.command == 0xA3)
                 sets.push_back(r.varbinds);
@@ -89,16 +82,11 @@ protected:
                 a.varbinds.push_back({vb.oid, held[Dotted(vb.oid)]});
             }
             return a;
-        });
-        ASSERT_TRUE(agent->Ok());
-        SessionDefaults().device = NxSNMPDevice{"127.0.0.1", agent->port()};
-        SessionDefaults().security.version = 1;
+        }));
     }
     void TearDown() override {
         screen.reset();
-        agent.reset();
-        SessionDefaults() = saved;
-        Dialogs::ClearHistory();
+        ProgramFixture::TearDown();
     }
     TestScreen& open(int ports = 12, StatusPlace status = StatusPlace::Memo) {
         screen = std::make_unique<TestScreen>(ports, status);
@@ -118,10 +106,8 @@ protected:
         return out;
     }
 
-    NxSessionDefaults saved;
     std::map<QString, SnmpValue> held;
     std::vector<std::vector<VarBind>> sets;
-    std::unique_ptr<FakeAgent> agent;
     std::unique_ptr<TestScreen> screen;
 };
 
