@@ -6,6 +6,13 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#ifdef _WIN32
+
+// A Windows desktop program gets no SIGTERM; it is ended through its window.
+void QuitOnTerminationSignals(QCoreApplication&) {}
+
+#else
+
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -56,3 +63,5 @@ void QuitOnTerminationSignals(QCoreApplication& app) {
     for (const int s : {SIGTERM, SIGINT})
         ::sigaction(s, &action, nullptr);
 }
+
+#endif

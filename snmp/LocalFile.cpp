@@ -3,13 +3,90 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef _WIN32
+#include <QSaveFile>
+#else
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace LocalFile {
+
+QString Describe(Status status, qint64 maxBytes) {
+    switch (status) {
+    case Status::Ok:
+        return QStringLiteral("was read");
+    case Status::Missing:
+        return QStringLiteral("does not exist");
+    case Status::Unreadable:
+        return QStringLiteral("cannot be opened for reading");
+    case Status::SymbolicLink:
+        return QStringLiteral("is a symbolic link");
+    case Status::NotRegular:
+        return QStringLiteral("is not a regular file");
+    case Status::TooLarge:
+        return QStringLiteral("is larger than %1 bytes").arg(maxBytes);
+    }
+    return {};
+}
+
+#ifdef _WIN32
+
+// Windows has no FIFOs or devices among ordinary file names, so Qt's own view
+// of the name is enough there.
+ReadResult Read(const QString& path, qint64 maxBytes, Links links) {
+    ReadResult r;
+    const QFileInfo info(path);
+    if (info.isSymLink() && links == Links::Refuse) {
+        r.status = Status::SymbolicLink;
+        return r;
+    }
+    if (!info.exists())
+        return r;
+    if (!info.isFile()) {
+        r.status = Status::NotRegular;
+        return r;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        r.status = Status::Unreadable;
+        return r;
+    }
+    QByteArray data = file.read(maxBytes + 1);
+    if (data.size() > maxBytes) {
+        r.status = Status::TooLarge;
+        return r;
+    }
+    r.status = Status::Ok;
+    r.data = std::move(data);
+    return r;
+}
+
+bool Replace(const QString& path, const QByteArray& data, QString* error) {
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return fail(Describe(Status::SymbolicLink));
+    if (info.exists() && !info.isFile())
+        return fail(Describe(Status::NotRegular));
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("cannot create a new file in its folder: ") + file.errorString());
+    if (file.write(data) != data.size() || !file.commit())
+        return fail(QStringLiteral("cannot write the new file: ") + file.errorString());
+    return true;
+}
+
+#else
+
 namespace {
 
 // Closes the descriptor on every way out.
@@ -135,24 +212,6 @@ ReadResult Read(const QString& path, qint64 maxBytes, Links links) {
     return r;
 }
 
-QString Describe(Status status, qint64 maxBytes) {
-    switch (status) {
-    case Status::Ok:
-        return QStringLiteral("was read");
-    case Status::Missing:
-        return QStringLiteral("does not exist");
-    case Status::Unreadable:
-        return QStringLiteral("cannot be opened for reading");
-    case Status::SymbolicLink:
-        return QStringLiteral("is a symbolic link");
-    case Status::NotRegular:
-        return QStringLiteral("is not a regular file");
-    case Status::TooLarge:
-        return QStringLiteral("is larger than %1 bytes").arg(maxBytes);
-    }
-    return {};
-}
-
 bool Replace(const QString& path, const QByteArray& data, QString* error) {
     auto fail = [error](const QString& why) {
         if (error)
@@ -193,5 +252,7 @@ bool Replace(const QString& path, const QByteArray& data, QString* error) {
     }
     return true;
 }
+
+#endif
 
 } // namespace LocalFile
