@@ -49,13 +49,14 @@ void TTableScreen::buildControls(int portCount) {
         layout->addWidget(pages, 2);
 
     auto* buttons = new QHBoxLayout;
-    addButton(buttons, "Refresh", "RefreshBtn", &TTableScreen::RefreshBtnClick);
+    const TableButtons& names = m_spec.Buttons;
+    addButton(buttons, "Refresh", names.Refresh, &TTableScreen::RefreshBtnClick);
     if (!m_spec.SetColumns.empty())
-        addButton(buttons, "Set", "SetBtn", &TTableScreen::SetBtnClick);
+        addButton(buttons, names.SetCaption, names.Set, &TTableScreen::SetBtnClick);
     if (!m_spec.AddColumns.empty())
-        addButton(buttons, "Add", "AddBtn", &TTableScreen::AddBtnClick);
+        addButton(buttons, "Add", names.Add, &TTableScreen::AddBtnClick);
     if (m_spec.StatusItem >= 0)
-        addButton(buttons, "Delete", "DeleteBtn", &TTableScreen::DeleteBtnClick);
+        addButton(buttons, "Delete", names.Delete, &TTableScreen::DeleteBtnClick);
     addButton(buttons, "Stop", "btnStop", &TTableScreen::btnStopClick);
     addButton(buttons, "Close", "btnClose", &TTableScreen::btnCloseClick);
     layout->addLayout(buttons);
@@ -94,11 +95,11 @@ void TTableScreen::StartFirstRead() {
 }
 
 void TTableScreen::showButtonsForSelection(bool selected) {
-    if (QPushButton* set = Button("SetBtn"))
+    if (QPushButton* set = Button(m_spec.Buttons.Set))
         set->setEnabled(selected);
-    if (QPushButton* del = Button("DeleteBtn"))
+    if (QPushButton* del = Button(m_spec.Buttons.Delete))
         del->setEnabled(selected);
-    if (QPushButton* add = Button("AddBtn"))
+    if (QPushButton* add = Button(m_spec.Buttons.Add))
         add->setEnabled(!selected);
 }
 

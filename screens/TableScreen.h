@@ -9,6 +9,16 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
+// Object names of a table screen's write and read buttons, and the caption of
+// its "Set" (some screens call it "Edit").
+struct TableButtons {
+    const char* Refresh = "RefreshBtn";
+    const char* Set = "SetBtn";
+    const char* Add = "AddBtn";
+    const char* Delete = "DeleteBtn";
+    const char* SetCaption = "Set";
+};
+
 // What a hand-written table screen is made of, as data.
 struct TableScreenSpec {
     const char* Caption = ""; // the design caption (the menu replaces it)
@@ -24,6 +34,7 @@ struct TableScreenSpec {
     Columns SetColumns{};  // empty: no "Set"
     SetPdus SetAs = SetPdus::Together;
     StatusPlace Status = StatusPlace::Memo;
+    TableButtons Buttons{};
     int Width = 760, Height = 600; // at 96 dpi
 };
 
@@ -31,7 +42,8 @@ struct TableScreenSpec {
 // editor grid from EditorRow data (TScreenEditor: port-list tab pages made
 // for the model's port count, cleared and torn down here), the buttons
 // "Refresh", "Set", "Add", "Delete", "Stop", "Close" (object names RefreshBtn,
-// SetBtn, AddBtn, DeleteBtn, btnStop, btnClose; none is a default button),
+// SetBtn, AddBtn, DeleteBtn unless Buttons names them otherwise, btnStop,
+// btnClose; none is a default button),
 // their handlers, the selection rule (a row selected: Set and Delete; none:
 // Add and an empty editor) and the status target. Add sends AddColumns with
 // createAndGo, Set sends SetColumns, Delete sends destroy alone; each write

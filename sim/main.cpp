@@ -7,6 +7,7 @@
 #include "SimAgent.h"
 #include "SimOptions.h"
 #include "TableGenerators.h"
+#include "TimeRangeBehaviour.h"
 #include "VlanBehaviour.h"
 
 #include <csignal>
@@ -93,8 +94,9 @@ int main(int argc, char** argv) {
 
     DeviceBehaviour device(store);
     VlanBehaviour vlans(store);
+    TimeRangeBehaviour timeRanges;
     CounterGrowth counters(schema);
-    SimAgent agent(store, {&device, &vlans, &counters});
+    SimAgent agent(store, {&device, &vlans, &timeRanges, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

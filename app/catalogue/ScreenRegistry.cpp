@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "app/panel/ModelPortCount.h"
 #include "screens/ScreenBase.h"
+#include "screens/acl/TimeRangeForm.h"
 #include "screens/layer2/VlanStaticForm.h"
 
 #include <cstring>
@@ -25,6 +26,7 @@ template <class Screen> void Open(TMainForm* mainForm, const QString& caption) {
 constexpr ScreenRow kScreens[] = {
     {"TAboutForm", openAbout, false},
     {"TVlanStaticForm", Open<TVlanStaticForm>},
+    {"TTimeRangeForm", Open<TTimeRangeForm>},
 };
 
 } // namespace
