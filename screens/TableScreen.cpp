@@ -71,8 +71,10 @@ void TTableScreen::buildControls(int portCount) {
     connect(model, &QAbstractItemModel::modelReset, this, &TTableScreen::showCount);
     NxSNMPRequest2Edits& table = *TableBinding;
     AttachStatus(table);
-    table.SavedSelectHandler = [this](int row, bool selected) { RowSelected(row, selected); };
     table.AttachListView(m_list, true);
+    // After the binding's own handler: the row is shown (and its controls
+    // enabled) when the screen has its say.
+    connect(m_list, &NxListView::RowSelected, this, &TTableScreen::RowSelected);
     showButtonsForSelection(false);
 }
 
