@@ -50,12 +50,17 @@ constexpr TableScreenSpec kSpec{.Caption = "Time Range Form",
                                             .Add = "btnAdd",
                                             .Delete = "btnDelete",
                                             .SetCaption = "Edit"},
-                                .Width = 720,
-                                .Height = 480};
+                                .Width = 800,
+                                .Height = 520};
 
 } // namespace
 
 TTimeRangeForm::TTimeRangeForm(QWidget* parent, int portCount) : TTableScreen(parent, portCount, kSpec) {
+    // A whole week of days is longer than its column's caption.
+    connect(TableBinding.data(), &NxSNMPRequest2Controls::RefreshEnded, this, [this] {
+        if (List()->ColumnCount() > ColWeekDays)
+            List()->resizeColumnToContents(ColWeekDays);
+    });
     StartFirstRead();
 }
 
