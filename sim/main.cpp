@@ -1,4 +1,5 @@
 // qrx5112-sim: the QRX-5100-12 switch's SNMP agent, simulated on loopback.
+#include "AclMaskBehaviour.h"
 #include "CounterGrowth.h"
 #include "DataLoader.h"
 #include "DeviceBehaviour.h"
@@ -95,8 +96,9 @@ int main(int argc, char** argv) {
     DeviceBehaviour device(store);
     VlanBehaviour vlans(store);
     TimeRangeBehaviour timeRanges;
+    AclMaskBehaviour masks;
     CounterGrowth counters(schema);
-    SimAgent agent(store, {&device, &vlans, &timeRanges, &counters});
+    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
