@@ -47,12 +47,13 @@ protected:
         SimFixture::SetUp();
     }
     ToolResult set(const QStringList& varbinds) const {
-        return RunNetSnmpTool("snmpset", QStringList{"-v2c", "-c", "harbour", "-t", "2", "-r", "1", sim->Target()} +
-                                             varbinds);
+        return RunNetSnmpTool(
+            "snmpset", QStringList{"-v2c", "-c", "harbour", "-t", "2", "-r", "1", sim->Target()} + varbinds);
     }
     // The instances under a subtree (an empty subtree: none).
     QStringList walk(const QString& subtree) const {
-        ToolResult r = RunNetSnmpTool("snmpwalk", {"-v2c", "-c", "fennel", "-t", "2", "-r", "1", sim->Target(), subtree});
+        ToolResult r = RunNetSnmpTool("snmpwalk",
+                                      {"-v2c", "-c", "fennel", "-t", "2", "-r", "1", sim->Target(), subtree});
         QStringList rows;
         for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts))
             if (line.startsWith('.') && !line.contains("No Such") && !line.contains("No more variables"))
@@ -92,18 +93,39 @@ TEST_F(AclMaskSimTest, CreateAndGoWithSomeColumnsFillsTheRest) {
     struct Case {
         const char* label;
         Columns cols;
-        QStringList extra; // columns written besides name and status
+        QStringList extra;                   // columns written besides name and status
         QString readColumn, readValue;       // a written column read back
         QString defaultColumn, defaultValue; // a column left to its default
     };
     const Case cases[] = {
-        {"Ethernet", kEtherCols, {cell(kEther, 6, 5), "i", "1"}, cell(kEther, 6, 5), "1", cell(kEther, 3, 5), "1"},
-        {"IP", kIpCols, {cell(kIp, 7, 5), "i", "4", cell(kIp, 10, 5), "i", "2", cell(kIp, 13, 5), "x", "FFFF"},
-         cell(kIp, 13, 5), "FF FF", cell(kIp, 12, 5), "00 00"},
-        {"IPv6", kIpv6Cols, {cell(kIpv6, 2, 5), "i", "1"}, cell(kIpv6, 2, 5), "1", cell(kIpv6, 5, 5),
+        {"Ethernet",
+         kEtherCols,
+         {cell(kEther, 6, 5), "i", "1"},
+         cell(kEther, 6, 5),
+         "1",
+         cell(kEther, 3, 5),
+         "1"},
+        {"IP",
+         kIpCols,
+         {cell(kIp, 7, 5), "i", "4", cell(kIp, 10, 5), "i", "2", cell(kIp, 13, 5), "x", "FFFF"},
+         cell(kIp, 13, 5),
+         "FF FF",
+         cell(kIp, 12, 5),
+         "00 00"},
+        {"IPv6",
+         kIpv6Cols,
+         {cell(kIpv6, 2, 5), "i", "1"},
+         cell(kIpv6, 2, 5),
+         "1",
+         cell(kIpv6, 5, 5),
          "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
-        {"packet content", kPktCols, {cell(kPkt, 2, 5), "i", "1", cell(kPkt, 3, 5), "i", "12"}, cell(kPkt, 3, 5),
-         "12", cell(kPkt, 6, 5), "0"},
+        {"packet content",
+         kPktCols,
+         {cell(kPkt, 2, 5), "i", "1", cell(kPkt, 3, 5), "i", "12"},
+         cell(kPkt, 3, 5),
+         "12",
+         cell(kPkt, 6, 5),
+         "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -137,19 +159,30 @@ TEST_F(AclMaskSimTest, RefusedRequestsChangeNothing) {
         QString failed;
     };
     const Case cases[] = {
-        {"destroy an Ethernet mask that has rules", {cell(kEther, 8, 1), "i", "6"}, "inconsistentValue",
+        {"destroy an Ethernet mask that has rules",
+         {cell(kEther, 8, 1), "i", "6"},
+         "inconsistentValue",
          cell(kEther, 8, 1)},
-        {"destroy an IP mask that has rules", {cell(kIp, 19, 2), "i", "6"}, "inconsistentValue", cell(kIp, 19, 2)},
+        {"destroy an IP mask that has rules",
+         {cell(kIp, 19, 2), "i", "6"},
+         "inconsistentValue",
+         cell(kIp, 19, 2)},
         {"a profile ID another table holds",
          {cell(kIp, 23, 1), "s", "twin", cell(kIp, 19, 1), "i", "4"},
          "inconsistentValue",
          cell(kIp, 19, 1)},
-        {"createAndGo on an existing mask", {cell(kEther, 11, 1), "s", "again", cell(kEther, 8, 1), "i", "4"},
-         "inconsistentValue", cell(kEther, 8, 1)},
-        {"createAndGo without the name", {cell(kEther, 2, 6), "i", "1", cell(kEther, 8, 6), "i", "4"},
-         "inconsistentValue", cell(kEther, 8, 6)},
+        {"createAndGo on an existing mask",
+         {cell(kEther, 11, 1), "s", "again", cell(kEther, 8, 1), "i", "4"},
+         "inconsistentValue",
+         cell(kEther, 8, 1)},
+        {"createAndGo without the name",
+         {cell(kEther, 2, 6), "i", "1", cell(kEther, 8, 6), "i", "4"},
+         "inconsistentValue",
+         cell(kEther, 8, 6)},
         {"the owner is read-only", {cell(kIp, 20, 2), "i", "3"}, "notWritable", cell(kIp, 20, 2)},
-        {"a profile ID beyond 12", {cell(kIpv6, 10, 13), "s", "far", cell(kIpv6, 7, 13), "i", "4"}, "noCreation",
+        {"a profile ID beyond 12",
+         {cell(kIpv6, 10, 13), "s", "far", cell(kIpv6, 7, 13), "i", "4"},
+         "noCreation",
          cell(kIpv6, 10, 13)},
         {"a good new mask with a refused destroy",
          {cell(kPkt, 17, 6), "s", "pkt", cell(kPkt, 14, 6), "i", "4", cell(kEther, 8, 1), "i", "6"},
