@@ -30,46 +30,27 @@ QString instance(const QString& name) {
 QString cell(int column, const QString& name) {
     return kEntry + QString::number(column) + '.' + instance(name);
 }
-QString weekDays(const QString& name) { return cell(2, name); }
-QString startTime(const QString& name) { return cell(3, name); }
-QString endTime(const QString& name) { return cell(4, name); }
-QString rowStatus(const QString& name) { return cell(5, name); }
+QString weekDays(const QString& name) {
+    return cell(2, name);
+}
+QString startTime(const QString& name) {
+    return cell(3, name);
+}
+QString endTime(const QString& name) {
+    return cell(4, name);
+}
+QString rowStatus(const QString& name) {
+    return cell(5, name);
+}
 
-class TimeRangeSimTest : public SimFixture {
+class TimeRangeSimTest : public ScreenSimFixture<TTimeRangeForm> {
 protected:
-    void SetUp() override {
-        if (QStandardPaths::findExecutable("snmpget").isEmpty())
-            GTEST_SKIP() << "snmpget not installed";
-        SimFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        UseRelay();
-    }
-    void TearDown() override {
-        form.reset();
-        SimFixture::TearDown();
-    }
-    // Opens the screen and waits for its first read.
-    TTimeRangeForm& open() {
-        form = std::make_unique<TTimeRangeForm>();
-        form->show();
-        EXPECT_TRUE(WaitUntil([&] { return form->DataComplete; }));
-        return *form;
-    }
-    bool waitComplete() {
-        return WaitUntil([&] { return form->DataComplete && form->Idle(); });
-    }
-    template <class W = QWidget> W* ctl(const char* name) const {
-        return form->findChild<W*>(QString::fromLatin1(name));
-    }
     NxListView* list() const { return ctl<NxListView>("lvTimeRange"); }
     QLineEdit* name() const { return ctl<QLineEdit>("edtName"); }
     QLineEdit* days() const { return ctl<QLineEdit>("edtweekdays"); }
     QLineEdit* start() const { return ctl<QLineEdit>("edtStart"); }
     QLineEdit* end() const { return ctl<QLineEdit>("edtEnd"); }
     QComboBox* status() const { return ctl<QComboBox>("cbxStatus"); }
-    QPushButton* button(const char* n) const { return ctl<QPushButton>(n); }
-    void press(const char* n) { EXPECT_TRUE(Press(form.get(), n)) << n; }
     void type(const QString& n, const QString& d, const QString& s, const QString& e) {
         name()->setText(n);
         days()->setText(d);
@@ -90,8 +71,6 @@ protected:
         return out.remove('"').trimmed();
     }
     QString panel() const { return form->StatusLines().join('\n'); }
-
-    std::unique_ptr<TTimeRangeForm> form;
 };
 
 TEST_F(TimeRangeSimTest, OpensWithTheRangesTheRulesReferTo) {
@@ -138,7 +117,8 @@ TEST_F(TimeRangeSimTest, AddEditAndDeleteSendWhatTheScreenChose) {
     press("btnAdd");
     ASSERT_TRUE(waitComplete());
     ASSERT_EQ(relay->Sets.size(), 1u);
-    EXPECT_EQ(relay->Oids(0), QStringList({weekDays("lab"), startTime("lab"), endTime("lab"), rowStatus("lab")}));
+    EXPECT_EQ(relay->Oids(0),
+              QStringList({weekDays("lab"), startTime("lab"), endTime("lab"), rowStatus("lab")}));
     const std::vector<VarBind>& add = relay->Sets[0];
     EXPECT_EQ(add[0].value.octets, QByteArray("Mon,Wed"));
     EXPECT_EQ(add[1].value.octets, QByteArray("09:00:00"));

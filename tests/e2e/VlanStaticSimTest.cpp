@@ -26,39 +26,12 @@ const QString kForbidden = "1.3.6.1.2.1.17.7.1.4.3.1.3.";
 const QString kUntagged = "1.3.6.1.2.1.17.7.1.4.3.1.4.";
 const QString kRowStatus = "1.3.6.1.2.1.17.7.1.4.3.1.5.";
 
-class VlanStaticSimTest : public SimFixture {
+class VlanStaticSimTest : public ScreenSimFixture<TVlanStaticForm> {
 protected:
-    void SetUp() override {
-        if (QStandardPaths::findExecutable("snmpget").isEmpty())
-            GTEST_SKIP() << "snmpget not installed";
-        SimFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        UseRelay();
-    }
-    void TearDown() override {
-        form.reset();
-        SimFixture::TearDown();
-    }
-    // Opens the screen and waits for its first read.
-    TVlanStaticForm& open() {
-        form = std::make_unique<TVlanStaticForm>();
-        form->show();
-        EXPECT_TRUE(WaitUntil([&] { return form->DataComplete; }));
-        return *form;
-    }
-    bool waitComplete() {
-        return WaitUntil([&] { return form->DataComplete && form->Idle(); });
-    }
-    // The screen's controls, found by their names as an operator's tool would.
-    template <class W = QWidget> W* ctl(const char* name) const {
-        return form->findChild<W*>(QString::fromLatin1(name));
-    }
     NxListView* list() const { return ctl<NxListView>("LV_dot1qVlanStaticEntry"); }
     QLineEdit* vlanId() const { return ctl<QLineEdit>("ED_VLANID"); }
     QLineEdit* vlanName() const { return ctl<QLineEdit>("ED_VLANName"); }
     QComboBox* status() const { return ctl<QComboBox>("Status"); }
-    QPushButton* button(const char* name) const { return ctl<QPushButton>(name); }
     // The port selector on the tab page `page`.
     TStackingPortUitForm* ports(const char* page) const {
         QWidget* sheet = ctl(page);
@@ -67,8 +40,6 @@ protected:
     TStackingPortUitForm* egress() const { return ports("TSheetEgressPort"); }
     TStackingPortUitForm* forbidden() const { return ports("TSheetFbdenEgrsP"); }
     TStackingPortUitForm* untagged() const { return ports("TabSheet3"); }
-    // Presses a button; the test fails when it is missing or disabled.
-    void press(const char* name) { EXPECT_TRUE(Press(form.get(), name)) << name; }
     int rowOf(const QString& vlan) const {
         for (int r = 0; r < list()->RowCount(); ++r)
             if (list()->Text(r, 0) == vlan)
@@ -90,8 +61,6 @@ protected:
     }
     QString agentPorts(const QString& oid) const { return agent(oid).remove(' '); }
     QStringList memo() const { return form->StatusLines(); }
-
-    std::unique_ptr<TVlanStaticForm> form;
 };
 
 TEST_F(VlanStaticSimTest, OpensWithTheTableAndTheNextFreeIndex) {

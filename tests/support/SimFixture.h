@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -61,3 +62,48 @@ inline bool Press(QWidget* window, const char* name) {
     button->click();
     return true;
 }
+
+// The fixture of a hand-written screen's tests: the simulator behind a
+// set-recording relay, the screen opened on it, its controls found by name.
+//
+//   class TrunkSimTest : public ScreenSimFixture<TTrunkForm> {};
+//   TEST_F(TrunkSimTest, Add) {
+//       open();
+//       ctl<QLineEdit>("ED_ID")->setText("3");
+//       press("AddBtn");                  // relay->Sets holds what reached the agent
+//   }
+template <class Screen> class ScreenSimFixture : public SimFixture {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable("snmpget").isEmpty())
+            GTEST_SKIP() << "snmpget not installed";
+        SimFixture::SetUp();
+        if (this->HasFatalFailure())
+            return;
+        UseRelay();
+    }
+    void TearDown() override {
+        form.reset();
+        SimFixture::TearDown();
+    }
+    // Opens the screen and waits for its first read.
+    Screen& open() {
+        form = std::make_unique<Screen>();
+        form->show();
+        EXPECT_TRUE(WaitUntil([&] { return form->DataComplete; }));
+        return *form;
+    }
+    // Waits until the cycle a button started has ended.
+    bool waitComplete() {
+        return WaitUntil([&] { return form->DataComplete && form->Idle(); });
+    }
+    // The screen's controls, found by their names as an operator's tool would.
+    template <class W = QWidget> W* ctl(const char* name) const {
+        return form->template findChild<W*>(QString::fromLatin1(name));
+    }
+    QPushButton* button(const char* name) const { return ctl<QPushButton>(name); }
+    // Presses a button; the test fails when it is missing or disabled.
+    void press(const char* name) { EXPECT_TRUE(Press(form.get(), name)) << name; }
+
+    std::unique_ptr<Screen> form;
+};
