@@ -1,5 +1,6 @@
 // qrx5112-sim: the QRX-5100-12 switch's SNMP agent, simulated on loopback.
 #include "AclMaskBehaviour.h"
+#include "AclRuleBehaviour.h"
 #include "CounterGrowth.h"
 #include "DataLoader.h"
 #include "DeviceBehaviour.h"
@@ -97,8 +98,9 @@ int main(int argc, char** argv) {
     VlanBehaviour vlans(store);
     TimeRangeBehaviour timeRanges;
     AclMaskBehaviour masks;
+    AclRuleBehaviour rules;
     CounterGrowth counters(schema);
-    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &counters});
+    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &rules, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
