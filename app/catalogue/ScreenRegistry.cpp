@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "app/panel/ModelPortCount.h"
 #include "screens/ScreenBase.h"
+#include "screens/acl/AclCounterForm.h"
 #include "screens/acl/TimeRangeForm.h"
 #include "screens/layer2/VlanStaticForm.h"
 
@@ -27,6 +28,7 @@ constexpr ScreenRow kScreens[] = {
     {"TAboutForm", openAbout, false},
     {"TVlanStaticForm", Open<TVlanStaticForm>},
     {"TTimeRangeForm", Open<TTimeRangeForm>},
+    {"TACLCounterForm", Open<TACLCounterForm>},
 };
 
 } // namespace
