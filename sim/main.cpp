@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
         return Fail(error);
     if (opt.fdbRows >= 0 && !TableGenerators::FillForwardingDatabase(store, opt.fdbRows, error))
         return Fail(error);
+    TableGenerators::FillDscpColourMap(store);
     if (!TableGenerators::FillSyntheticTable(store, opt.syntheticRows, error))
         return Fail(error);
 

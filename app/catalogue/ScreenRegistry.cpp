@@ -5,6 +5,7 @@
 #include "screens/ScreenBase.h"
 #include "screens/acl/AclCounterForm.h"
 #include "screens/acl/TimeRangeForm.h"
+#include "screens/layer2/DscpColorMapForm.h"
 #include "screens/layer2/VlanStaticForm.h"
 
 #include <cstring>
@@ -29,6 +30,7 @@ constexpr ScreenRow kScreens[] = {
     {"TVlanStaticForm", Open<TVlanStaticForm>},
     {"TTimeRangeForm", Open<TTimeRangeForm>},
     {"TACLCounterForm", Open<TACLCounterForm>},
+    {"TDSCPMapColorControlForm", Open<TDSCPMapColorControlForm>},
 };
 
 } // namespace

@@ -28,6 +28,7 @@ constexpr EditorRow kEditor[] = {
 };
 
 constexpr int kSetColumns[] = {ColState};
+constexpr int kIds[] = {ColProfile, ColAccess};
 
 constexpr TableScreenSpec kSpec{.Caption = "ACL Counter  Form",
                                 .Table = kSwAclCounterEntry,
@@ -37,6 +38,7 @@ constexpr TableScreenSpec kSpec{.Caption = "ACL Counter  Form",
                                 .CountName = "lblCount",
                                 .Editor = kEditor,
                                 .SetColumns = kSetColumns,
+                                .ShownOnly = kIds,
                                 .Status = StatusPlace::StatusBar,
                                 .Width = 780,
                                 .Height = 480};
@@ -44,17 +46,5 @@ constexpr TableScreenSpec kSpec{.Caption = "ACL Counter  Form",
 } // namespace
 
 TACLCounterForm::TACLCounterForm(QWidget* parent, int portCount) : TTableScreen(parent, portCount, kSpec) {
-    lockIds();
     StartFirstRead();
-}
-
-void TACLCounterForm::lockIds() {
-    for (int item : {int(ColProfile), int(ColAccess)})
-        if (QWidget* control = Control(item))
-            control->setEnabled(false);
-}
-
-void TACLCounterForm::RowSelected(int row, bool selected) {
-    TTableScreen::RowSelected(row, selected);
-    lockIds();
 }

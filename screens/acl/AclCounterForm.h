@@ -14,10 +14,4 @@ class TACLCounterForm : public TTableScreen {
     Q_OBJECT
 public:
     explicit TACLCounterForm(QWidget* parent = nullptr, int portCount = kQrx5112Ports);
-
-protected:
-    void RowSelected(int row, bool selected) override;
-
-private:
-    void lockIds();
 };
