@@ -4,6 +4,7 @@
 #include "CounterGrowth.h"
 #include "DataLoader.h"
 #include "DeviceBehaviour.h"
+#include "ImpbBehaviour.h"
 #include "MibSchema.h"
 #include "MibStore.h"
 #include "SimAgent.h"
@@ -100,8 +101,9 @@ int main(int argc, char** argv) {
     TimeRangeBehaviour timeRanges;
     AclMaskBehaviour masks;
     AclRuleBehaviour rules;
+    ImpbBehaviour bindings(store);
     CounterGrowth counters(schema);
-    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &rules, &counters});
+    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &rules, &bindings, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
