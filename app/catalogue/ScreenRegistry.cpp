@@ -3,6 +3,10 @@
 #include "app/MainForm.h"
 #include "app/panel/ModelPortCount.h"
 #include "screens/ScreenBase.h"
+#include "screens/acl/EthernetMaskInformationForm.h"
+#include "screens/acl/IPMaskInformationForm.h"
+#include "screens/acl/IPv6MaskInfoForm.h"
+#include "screens/acl/PktContentMaskForm.h"
 #include "screens/acl/TimeRangeForm.h"
 #include "screens/layer2/VlanStaticForm.h"
 
@@ -27,6 +31,10 @@ constexpr ScreenRow kScreens[] = {
     {"TAboutForm", openAbout, false},
     {"TVlanStaticForm", Open<TVlanStaticForm>},
     {"TTimeRangeForm", Open<TTimeRangeForm>},
+    {"TEthernetMaskInformationForm", Open<TEthernetMaskInformationForm>},
+    {"TIPMaskInformationForm", Open<TIPMaskInformationForm>},
+    {"TPktContentMaskForm", Open<TPktContentMaskForm>},
+    {"TIPv6MaskInfoForm", Open<TIPv6MaskInfoForm>},
 };
 
 } // namespace
