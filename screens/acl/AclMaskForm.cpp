@@ -44,7 +44,6 @@ TAclMaskForm::TAclMaskForm(QWidget* parent, int portCount, const AclMaskSpec& sp
 
 void TAclMaskForm::Open() {
     ClearEditor();
-    lockKey(false);
     StartFirstRead();
 }
 
@@ -75,6 +74,7 @@ void TAclMaskForm::ClearEditor() {
     TBasicForm::ClearEditor();
     for (const ItemValue& d : m_spec.Defaults)
         SelectValue(d.Item, d.Value);
+    lockKey(false); // an empty editor is for a new mask
 }
 
 void TAclMaskForm::lockKey(bool locked) {

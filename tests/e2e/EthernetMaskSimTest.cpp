@@ -16,6 +16,7 @@ QString cell(int column, int id) {
 class EthernetMaskSimTest : public AclMaskScreenTest<TEthernetMaskInformationForm> {
 protected:
     void fill(const char* id, const char* name, const char* state, const char* src, const char* dst) {
+        form->ClearEditor(); // as a lost selection leaves it
         type("IDEdit", id);
         type("NameEdit", name);
         choose("MacMaskStateComBo", state);

@@ -32,6 +32,7 @@ struct Choice {
 class IPMaskSimTest : public AclMaskScreenTest<TIPMaskInformationForm> {
 protected:
     void fill(const char* id, const char* name, const Choice& c) {
+        form->ClearEditor(); // as a lost selection leaves it
         type("IPIDEdit", id);
         type("NameEdit", name);
         choose("UseProTypeComBo", c.proto);
@@ -261,7 +262,6 @@ TEST_F(IPMaskSimTest, ChecksSendNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " " + c.focus);
         Dialogs::ClearHistory();
-        list()->Select(-1); // the editor emptied, the defaults back
         fill(c.id, c.name, c.choice);
         press("AddBtn");
         EXPECT_EQ(Dialogs::ShownTexts(), QStringList{c.text});
