@@ -74,11 +74,20 @@ void TScreenEditor::Build(QWidget* screen, QGridLayout* grid, NxSNMPRequest2Edit
 }
 
 void TScreenEditor::Add(const char* label, QWidget* widget) {
+    Add(new QLabel(QString::fromUtf8(label), m_screen), widget);
+}
+
+void TScreenEditor::Add(QWidget* label, QWidget* widget) {
     const int line = m_cells / 2;
     const int column = (m_cells % 2) * 2;
-    m_grid->addWidget(new QLabel(QString::fromUtf8(label), m_screen), line, column);
+    m_grid->addWidget(label, line, column);
     m_grid->addWidget(widget, line, column + 1);
     ++m_cells;
+}
+
+void TScreenEditor::AddControl(int item, QWidget* label, QWidget* control) {
+    m_controls.insert(item, control);
+    Add(label, control);
 }
 
 void TScreenEditor::Clear() {

@@ -27,6 +27,10 @@ public:
                int portListBits, int portCount);
     // A labelled widget of the screen's own, after the rows.
     void Add(const char* label, QWidget* widget);
+    // ... with a widget of its own in the label's place.
+    void Add(QWidget* label, QWidget* widget);
+    // A control for `item` that the screen bound itself, shown as above.
+    void AddControl(int item, QWidget* label, QWidget* control);
 
     QWidget* Control(int item) const { return m_controls.value(item); }
     TStackingPortUitForm* PortSelector(int item) const { return m_selectors.value(item); }

@@ -76,7 +76,8 @@ public:
     virtual void DeleteBtnClick();
     void btnStopClick();
     void btnCloseClick() { close(); }
-    void ClearEditor() { m_editor.Clear(); }
+    // Empties the editor; a screen with defaults of its own puts them back.
+    virtual void ClearEditor() { m_editor.Clear(); }
 
 protected:
     // The first walk of the table; the screen calls it at the end of its
@@ -84,6 +85,12 @@ protected:
     void StartFirstRead();
     // Adds a labelled widget of the screen's own to the editor grid.
     void AddEditorWidget(const char* label, QWidget* widget) { m_editor.Add(label, widget); }
+    // A control of the screen's own for `item`, bound by the screen, with a
+    // widget in the label's place (a check box); the editor clears it and
+    // selects values in it as in its own controls.
+    void AddEditorControl(int item, QWidget* label, QWidget* control) {
+        m_editor.AddControl(item, label, control);
+    }
     // A row was selected (or the selection cleared); the binding has shown it.
     virtual void RowSelected(int row, bool selected);
     // Selects `value` of item `item`'s options in its combo box.

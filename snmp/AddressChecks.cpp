@@ -80,6 +80,15 @@ std::optional<uint32_t> ParseDottedQuad(const QString& text, int maxDigits) {
     return address;
 }
 
+bool CheckAddressText(const QString& text) {
+    if (!ParseDottedQuad(text))
+        return false;
+    for (const QString& part : text.split(QLatin1Char('.')))
+        if (part.toInt() == 0 && part.contains(QLatin1String("00")))
+            return false;
+    return true;
+}
+
 bool IsUnicastIPv4(const QString& text, ZeroAddress zero) {
     const std::optional<uint32_t> address = ParseDottedQuad(text);
     if (!address)

@@ -13,6 +13,12 @@
 // number, first part highest.
 std::optional<uint32_t> ParseDottedQuad(const QString& text, int maxDigits = 3);
 
+// The dotted address an operator types for a mask, a binding or a server:
+// four parts as ParseDottedQuad reads them, where a part of value 0 is
+// written without "00" ("1.2.3.00" is refused, "1.2.3.0" and "0.0.0.255"
+// pass).
+bool CheckAddressText(const QString& text);
+
 enum class ZeroAddress : uint8_t { Refused, Allowed };
 // A unicast host address: first part 1 to 223 and not 127; 0.0.0.0 only
 // where the screen allows it.

@@ -4,6 +4,10 @@
 #include "app/panel/ModelPortCount.h"
 #include "screens/ScreenBase.h"
 #include "screens/acl/AclCounterForm.h"
+#include "screens/acl/EthernetMaskInformationForm.h"
+#include "screens/acl/IPMaskInformationForm.h"
+#include "screens/acl/IPv6MaskInfoForm.h"
+#include "screens/acl/PktContentMaskForm.h"
 #include "screens/acl/TimeRangeForm.h"
 #include "screens/layer2/DscpColorMapForm.h"
 #include "screens/layer2/VlanStaticForm.h"
@@ -31,6 +35,10 @@ constexpr ScreenRow kScreens[] = {
     {"TTimeRangeForm", Open<TTimeRangeForm>},
     {"TACLCounterForm", Open<TACLCounterForm>},
     {"TDSCPMapColorControlForm", Open<TDSCPMapColorControlForm>},
+    {"TEthernetMaskInformationForm", Open<TEthernetMaskInformationForm>},
+    {"TIPMaskInformationForm", Open<TIPMaskInformationForm>},
+    {"TPktContentMaskForm", Open<TPktContentMaskForm>},
+    {"TIPv6MaskInfoForm", Open<TIPv6MaskInfoForm>},
 };
 
 } // namespace
