@@ -24,6 +24,7 @@ struct EditorRow {
     EditorKind Kind = EditorKind::Edit;
     const char* Format = "%s";  // Edit and Secret: the edit's constraint
     const char* Name = nullptr; // object name of the control (a PortList: of its tab page)
+    bool Hidden = false;        // bound but not shown: a value the screen sets itself (a row status)
 };
 
 // How a screen reports: a memo below its buttons, or panel 0 of a status bar.

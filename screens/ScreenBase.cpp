@@ -242,3 +242,12 @@ void TScreenBase::ReleaseBindings() {
     }
     m_bindings.clear();
 }
+
+bool TScreenBase::Require(bool ok, QWidget* control, const QString& message) {
+    if (ok)
+        return true;
+    Dialogs::Info(this, message);
+    if (control && control->isEnabled())
+        control->setFocus();
+    return false;
+}

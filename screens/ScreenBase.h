@@ -92,6 +92,9 @@ protected:
     // True when nothing runs; else shows "Get data not complete" (false
     // without a word once the binding is gone).
     bool CheckReady(const NxSNMPRequest2Controls* binding);
+    // An input check: when `ok` is false tells the operator `message`, puts
+    // the focus on `control` and returns false.
+    bool Require(bool ok, QWidget* control, const QString& message);
     static bool Busy(const NxSNMPRequest2Controls& binding) { return !binding.IsIdle(); }
     // Runs `steps`; a library failure in them makes the screen usable again
     // and shows its text in the status target. False after a failure.

@@ -69,7 +69,10 @@ void TScreenEditor::Build(QWidget* screen, QGridLayout* grid, NxSNMPRequest2Edit
         }
         control->setObjectName(name);
         m_controls.insert(row.Item, control);
-        Add(row.Label, control);
+        if (row.Hidden)
+            control->hide();
+        else
+            Add(row.Label, control);
     }
 }
 

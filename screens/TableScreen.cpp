@@ -57,7 +57,8 @@ void TTableScreen::buildControls(int portCount) {
         addButton(buttons, "Add", names.Add, &TTableScreen::AddBtnClick);
     if (m_spec.StatusItem >= 0)
         addButton(buttons, "Delete", names.Delete, &TTableScreen::DeleteBtnClick);
-    addButton(buttons, "Stop", "btnStop", &TTableScreen::btnStopClick);
+    if (names.Stop)
+        addButton(buttons, "Stop", names.Stop, &TTableScreen::btnStopClick);
     addButton(buttons, "Close", "btnClose", &TTableScreen::btnCloseClick);
     layout->addLayout(buttons);
     if (m_spec.Status == StatusPlace::Memo)

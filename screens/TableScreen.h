@@ -16,6 +16,7 @@ struct TableButtons {
     const char* Set = "SetBtn";
     const char* Add = "AddBtn";
     const char* Delete = "DeleteBtn";
+    const char* Stop = "btnStop"; // nullptr: the screen has no Stop
     const char* SetCaption = "Set";
 };
 

@@ -11,6 +11,7 @@
 #include "screens/acl/TimeRangeForm.h"
 #include "screens/layer2/DscpColorMapForm.h"
 #include "screens/layer2/VlanStaticForm.h"
+#include "screens/security/IpMacBindingForm.h"
 
 #include <cstring>
 
@@ -39,6 +40,7 @@ constexpr ScreenRow kScreens[] = {
     {"TIPMaskInformationForm", Open<TIPMaskInformationForm>},
     {"TPktContentMaskForm", Open<TPktContentMaskForm>},
     {"TIPv6MaskInfoForm", Open<TIPv6MaskInfoForm>},
+    {"TIPMACBindingForm", Open<TIPMACBindingForm>},
 };
 
 } // namespace
