@@ -188,7 +188,9 @@ TEST_F(AclMaskSimTest, DeleteAllClearsTheMasksAndTheirRules) {
 
     ToolResult r = set({kDeleteAll, "i", "2"});
     ASSERT_EQ(r.exitCode, 0) << r.all().toStdString();
-    EXPECT_EQ(walk(kMasks), QStringList{kDeleteAll}) << "only the scalar is left under the masks";
+    for (const QString& table : {kEther, kIp, kIpv6, kPkt})
+        EXPECT_TRUE(walk(table).isEmpty()) << table.toStdString();
+    EXPECT_FALSE(walk(kMasks + ".6").isEmpty()) << "IP-MAC binding's own masks are the switch's and stay";
     EXPECT_EQ(agent(kDeleteAll), "1");
     EXPECT_TRUE(walk(kMeters).isEmpty());
     EXPECT_TRUE(walk(kRuleTimeRanges).isEmpty());
