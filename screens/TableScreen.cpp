@@ -76,6 +76,12 @@ void TTableScreen::buildControls(int portCount) {
     // After the binding's own handler: the row is shown (and its controls
     // enabled) when the screen has its say.
     connect(m_list, &NxListView::RowSelected, this, &TTableScreen::RowSelected);
+    // Every value readable: after each read the columns fit what they show
+    // (an address, a port list, a whole week of days outgrow their captions).
+    connect(&table, &NxSNMPRequest2Controls::RefreshEnded, this, [this] {
+        for (int column = 0; column < m_list->ColumnCount(); ++column)
+            m_list->resizeColumnToContents(column);
+    });
     showButtonsForSelection(false);
     lockShownOnly();
 }
@@ -141,7 +147,7 @@ void TTableScreen::RefreshBtnClick() {
         ClearEditor();
     });
     showCount();
-    showButtonsForSelection(false);
+    RowSelected(-1, false); // the editor is for a new row again
 }
 
 void TTableScreen::RefreshAfterWrite(bool) {
@@ -151,7 +157,7 @@ void TTableScreen::RefreshAfterWrite(bool) {
         StartRefresh(*TableBinding);
         ClearEditor();
     });
-    showButtonsForSelection(false);
+    RowSelected(-1, false); // the editor is for a new row again
 }
 
 void TTableScreen::AddBtnClick() {

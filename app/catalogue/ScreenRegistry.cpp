@@ -11,6 +11,9 @@
 #include "screens/acl/TimeRangeForm.h"
 #include "screens/layer2/DscpColorMapForm.h"
 #include "screens/layer2/VlanStaticForm.h"
+#include "screens/layer3/DhcpPermitForm.h"
+#include "screens/security/IpBindAclViews.h"
+#include "screens/security/IpMacBindBlockedForm.h"
 #include "screens/security/IpMacBindingForm.h"
 
 #include <cstring>
@@ -41,6 +44,12 @@ constexpr ScreenRow kScreens[] = {
     {"TPktContentMaskForm", Open<TPktContentMaskForm>},
     {"TIPv6MaskInfoForm", Open<TIPv6MaskInfoForm>},
     {"TIPMACBindingForm", Open<TIPMACBindingForm>},
+    {"TIpMacBindBlockedForm", Open<TIpMacBindBlockedForm>},
+    {"TFilterDHCPPermitForm", Open<TFilterDHCPPermitForm>},
+    {"TIBPACLEtherMaskForm", Open<TIBPACLEtherMaskForm>},
+    {"TIBPEtherRuleForm", Open<TIBPEtherRuleForm>},
+    {"TIBPIPMaskForm", Open<TIBPIPMaskForm>},
+    {"TIBPIPRuleForm", Open<TIBPIPRuleForm>},
 };
 
 } // namespace

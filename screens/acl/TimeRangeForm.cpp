@@ -56,11 +56,6 @@ constexpr TableScreenSpec kSpec{.Caption = "Time Range Form",
 } // namespace
 
 TTimeRangeForm::TTimeRangeForm(QWidget* parent, int portCount) : TTableScreen(parent, portCount, kSpec) {
-    // A whole week of days is longer than its column's caption.
-    connect(TableBinding.data(), &NxSNMPRequest2Controls::RefreshEnded, this, [this] {
-        if (List()->ColumnCount() > ColWeekDays)
-            List()->resizeColumnToContents(ColWeekDays);
-    });
     StartFirstRead();
 }
 
