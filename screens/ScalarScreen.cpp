@@ -30,6 +30,7 @@ TScalarScreen::TScalarScreen(QWidget* parent, int portCount, const ScalarScreenS
         addButton(buttons, "Set", "SetBtn", &TScalarScreen::SetBtnClick);
     addButton(buttons, "Close", "btnClose", &TScalarScreen::btnCloseClick);
     layout->addLayout(buttons);
+    m_buttons = buttons;
     if (spec.Status == StatusPlace::Memo)
         layout->addWidget(CreateStatusMemo());
     else
@@ -50,6 +51,15 @@ void TScalarScreen::addButton(QHBoxLayout* row, const char* caption, const char*
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     row->addWidget(button);
+}
+
+QPushButton* TScalarScreen::AddButton(const char* caption, const char* name, std::function<void()> handler) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, std::move(handler));
+    m_buttons->insertWidget(m_buttons->count() - 1, button); // before Close
+    return button;
 }
 
 void TScalarScreen::StartFirstRead() {

@@ -3,6 +3,7 @@
 #include "screens/ScreenEditor.h"
 
 #include <QPointer>
+#include <functional>
 
 class QHBoxLayout;
 class QPushButton;
@@ -45,6 +46,13 @@ public:
 protected:
     void StartFirstRead();
     void AddEditorWidget(const char* label, QWidget* widget) { m_editor.Add(label, widget); }
+    // A control of the screen's own for `item`, bound by the screen, with a
+    // widget (a check box) in the label's place.
+    void AddEditorControl(int item, QWidget* label, QWidget* control) {
+        m_editor.AddControl(item, label, control);
+    }
+    // A button of the screen's own, after Set.
+    QPushButton* AddButton(const char* caption, const char* name, std::function<void()> handler);
     void FormClose() override;
 
 private:
@@ -52,4 +60,5 @@ private:
 
     ScalarScreenSpec m_spec;
     TScreenEditor m_editor;
+    QHBoxLayout* m_buttons = nullptr;
 };

@@ -50,6 +50,11 @@ QStatusBar* TScreenBase::CreateStatusBar() {
         m_statusPanel = new QLabel(m_statusBar);
         m_statusPanel->setObjectName(QStringLiteral("StatusPanel0"));
         m_statusBar->addWidget(m_statusPanel, 1);
+        // The last write's outcome stays in view after the read that follows
+        // it: a refusal must not look like success once "Get: Ok!" is shown.
+        m_writePanel = new QLabel(m_statusBar);
+        m_writePanel->setObjectName(QStringLiteral("StatusPanel1"));
+        m_statusBar->addPermanentWidget(m_writePanel);
     }
     return m_statusBar;
 }
@@ -74,6 +79,8 @@ void TScreenBase::AttachStatus(NxSNMPRequest2Controls& binding, bool tracked) {
     binding.OnSetDone = [this](NxSNMPRequest2Controls* b, const NxSNMPError& result) {
         b->StatusKind = 1;
         b->ShowStatus(result.text);
+        if (m_writePanel && m_statusPanel)
+            m_writePanel->setText(m_statusPanel->text());
         if (m_chain.binding != b)
             return;
         if (result.code != 0) {
@@ -94,6 +101,16 @@ QStringList TScreenBase::StatusLines() const {
         return m_statusMemo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (m_statusPanel && !m_statusPanel->text().isEmpty())
         return {m_statusPanel->text()};
+    return {};
+}
+
+QString TScreenBase::LastWriteText() const {
+    if (m_writePanel)
+        return m_writePanel->text();
+    const QStringList lines = StatusLines();
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+        if (line->startsWith(QLatin1String("Set: ")))
+            return *line;
     return {};
 }
 
@@ -181,6 +198,7 @@ void TScreenBase::sendNextPdu() {
 }
 
 void TScreenBase::endChain(bool allOk) {
+    m_lastChainSent = m_chain.next;
     std::function<void(bool)> after = std::move(m_chain.after);
     m_chain = Chain{};
     if (after)

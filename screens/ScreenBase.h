@@ -68,6 +68,9 @@ public:
     // Status lines that report a failure: every line of a read or write
     // that did not end with "Ok!" (the screen crawl requires none).
     QStringList StatusErrors() const;
+    // The last write's outcome as the status target showed it ("Set: ..."),
+    // kept in view after the read that follows; empty before any write.
+    QString LastWriteText() const;
 
 protected:
     // A binding owned by the screen over `table`; freed by the close sequence.
@@ -115,6 +118,8 @@ protected:
     void WriteChain(NxSNMPRequest2Controls& binding, std::vector<Pdu> pdus,
                     std::function<void(bool allOk)> after);
     bool ChainRunning() const { return m_chain.binding != nullptr; }
+    // PDUs the last chain sent, the refused one included.
+    size_t LastChainSent() const { return m_lastChainSent; }
 
     // Closing: FormCloseQuery refuses while a cycle runs; FormClose stops
     // each binding, waits until it is idle (capped by its time-out) and frees
@@ -126,6 +131,7 @@ protected:
     QPointer<QPlainTextEdit> m_statusMemo;
     QPointer<QStatusBar> m_statusBar;
     QPointer<QLabel> m_statusPanel;
+    QPointer<QLabel> m_writePanel; // the last write's outcome (status-bar screens)
 
     // Stops, waits for and frees every binding (FormClose; a screen's
     // destructor when its bindings refer to its own members).
@@ -141,6 +147,7 @@ private:
         size_t next = 0;
         std::function<void(bool)> after;
     } m_chain;
+    size_t m_lastChainSent = 0;
     std::vector<std::unique_ptr<NxSNMPRequest2Controls>> m_bindings;
     QPointer<NxSNMPRequest2Controls> m_tracked; // its refresh drives DataComplete
     bool m_closed = false;

@@ -44,6 +44,11 @@ public:
     };
     // May adjust `change.after` (cells the request did not write) or refuse it.
     virtual Verdict CheckRow(const MibStore& /*store*/, RowChange& /*change*/) { return {}; }
+    // The scalars a SET writes, together; Verdict::position is the index in
+    // `scalars` of the one to blame.
+    virtual Verdict CheckScalars(const MibStore& /*store*/, const std::vector<ScalarChange>& /*scalars*/) {
+        return {};
+    }
     virtual void Committed(MibStore& /*store*/, const std::vector<RowChange>& /*rows*/,
                            const std::vector<ScalarChange>& /*scalars*/, uint64_t /*nowCs*/) {}
 };

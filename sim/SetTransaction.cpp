@@ -169,6 +169,15 @@ SetTransaction::Failure SetTransaction::CheckRows() {
             }
         }
     }
+    if (!scalars_.empty())
+        for (Behaviour* b : behaviours_) {
+            const Behaviour::Verdict v = b->CheckScalars(store_, scalars_);
+            if (v.status)
+                return {
+                    v.status,
+                    scalars_[v.position >= 0 && size_t(v.position) < scalars_.size() ? size_t(v.position) : 0]
+                        .item};
+        }
     return {};
 }
 

@@ -1,6 +1,7 @@
 // qrx5112-sim: the QRX-5100-12 switch's SNMP agent, simulated on loopback.
 #include "AclMaskBehaviour.h"
 #include "AclRuleBehaviour.h"
+#include "BulwarkBehaviour.h"
 #include "CounterGrowth.h"
 #include "DataLoader.h"
 #include "DeviceBehaviour.h"
@@ -102,8 +103,9 @@ int main(int argc, char** argv) {
     AclMaskBehaviour masks;
     AclRuleBehaviour rules;
     ImpbBehaviour bindings(store);
+    BulwarkBehaviour bulwark;
     CounterGrowth counters(schema);
-    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &rules, &bindings, &counters});
+    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &rules, &bindings, &bulwark, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -12,6 +12,7 @@
 #include "screens/layer2/DscpColorMapForm.h"
 #include "screens/layer2/VlanStaticForm.h"
 #include "screens/layer3/DhcpPermitForm.h"
+#include "screens/security/BulwarkCtrlForm.h"
 #include "screens/security/IpBindAclViews.h"
 #include "screens/security/IpMacBindBlockedForm.h"
 #include "screens/security/IpMacBindingForm.h"
@@ -50,6 +51,7 @@ constexpr ScreenRow kScreens[] = {
     {"TIBPEtherRuleForm", Open<TIBPEtherRuleForm>},
     {"TIBPIPMaskForm", Open<TIBPIPMaskForm>},
     {"TIBPIPRuleForm", Open<TIBPIPRuleForm>},
+    {"TBulwarkCtrlForm", Open<TBulwarkCtrlForm>},
 };
 
 } // namespace

@@ -161,6 +161,8 @@ TEST_F(IpMacBindingSimTest, TheSwitchRefusalIsShown) {
     relay->Release();
     ASSERT_TRUE(waitComplete());
     EXPECT_EQ(agent(cell(2, "10.90.90.10")), "00 1A 2B 3C 4D 10");
+    EXPECT_TRUE(panel().startsWith("Get: Ok!")) << panel().toStdString();
+    EXPECT_TRUE(form->LastWriteText().contains("Inconsistent")) << "the refusal stays in view after the read";
     EXPECT_TRUE(Dialogs::History().isEmpty());
     EXPECT_TRUE(form->close());
 }
