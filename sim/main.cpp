@@ -1,14 +1,17 @@
 // qrx5112-sim: the QRX-5100-12 switch's SNMP agent, simulated on loopback.
+#include "AacServerBehaviour.h"
 #include "AclMaskBehaviour.h"
 #include "CounterGrowth.h"
 #include "DataLoader.h"
 #include "DeviceBehaviour.h"
 #include "MibSchema.h"
 #include "MibStore.h"
+#include "PingBehaviour.h"
 #include "SimAgent.h"
 #include "SimOptions.h"
 #include "TableGenerators.h"
 #include "TimeRangeBehaviour.h"
+#include "TrustedHostBehaviour.h"
 #include "VlanBehaviour.h"
 
 #include <csignal>
@@ -97,8 +100,11 @@ int main(int argc, char** argv) {
     VlanBehaviour vlans(store);
     TimeRangeBehaviour timeRanges;
     AclMaskBehaviour masks;
+    AacServerBehaviour aacServers;
+    TrustedHostBehaviour trustedHosts;
+    PingBehaviour pings;
     CounterGrowth counters(schema);
-    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &counters});
+    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &aacServers, &trustedHosts, &pings, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
