@@ -5,6 +5,8 @@
 #include "screens/ScreenBase.h"
 #include "screens/acl/TimeRangeForm.h"
 #include "screens/layer2/VlanStaticForm.h"
+#include "screens/security/EnableMethodForm.h"
+#include "screens/security/LoginMethodListForm.h"
 
 #include <cstring>
 
@@ -27,6 +29,9 @@ constexpr ScreenRow kScreens[] = {
     {"TAboutForm", openAbout, false},
     {"TVlanStaticForm", Open<TVlanStaticForm>},
     {"TTimeRangeForm", Open<TTimeRangeForm>},
+    // Authentication, trusted hosts, system log and ping tests.
+    {"TLoginMethodListForm", Open<TLoginMethodListForm>},
+    {"TEnableMethodForm", Open<TEnableMethodForm>},
 };
 
 } // namespace
