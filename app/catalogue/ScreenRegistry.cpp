@@ -5,8 +5,11 @@
 #include "screens/ScreenBase.h"
 #include "screens/acl/TimeRangeForm.h"
 #include "screens/layer2/VlanStaticForm.h"
+#include "screens/security/AAASrvCtrlForm.h"
 #include "screens/security/EnableMethodForm.h"
 #include "screens/security/LoginMethodListForm.h"
+#include "screens/security/ServerGroupForm.h"
+#include "screens/security/ServerInformationForm.h"
 
 #include <cstring>
 
@@ -32,6 +35,9 @@ constexpr ScreenRow kScreens[] = {
     // Authentication, trusted hosts, system log and ping tests.
     {"TLoginMethodListForm", Open<TLoginMethodListForm>},
     {"TEnableMethodForm", Open<TEnableMethodForm>},
+    {"TServerGroupForm", Open<TServerGroupForm>},
+    {"TServerInformationForm", Open<TServerInformationForm>},
+    {"TAAASrvCtrlForm", Open<TAAASrvCtrlForm>},
 };
 
 } // namespace
