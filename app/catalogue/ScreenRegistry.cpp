@@ -10,6 +10,8 @@
 #include "screens/security/LoginMethodListForm.h"
 #include "screens/security/ServerGroupForm.h"
 #include "screens/security/ServerInformationForm.h"
+#include "screens/system/HostTableForm.h"
+#include "screens/system/LogSaveControlForm.h"
 
 #include <cstring>
 
@@ -38,6 +40,8 @@ constexpr ScreenRow kScreens[] = {
     {"TServerGroupForm", Open<TServerGroupForm>},
     {"TServerInformationForm", Open<TServerInformationForm>},
     {"TAAASrvCtrlForm", Open<TAAASrvCtrlForm>},
+    {"THostTableForm", Open<THostTableForm>},
+    {"TLogSaveControlForm", Open<TLogSaveControlForm>},
 };
 
 } // namespace
