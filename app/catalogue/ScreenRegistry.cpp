@@ -12,6 +12,7 @@
 #include "screens/security/ServerInformationForm.h"
 #include "screens/system/HostTableForm.h"
 #include "screens/system/LogSaveControlForm.h"
+#include "screens/system/SystemLogHostForm.h"
 
 #include <cstring>
 
@@ -41,6 +42,7 @@ constexpr ScreenRow kScreens[] = {
     {"TServerInformationForm", Open<TServerInformationForm>},
     {"TAAASrvCtrlForm", Open<TAAASrvCtrlForm>},
     {"THostTableForm", Open<THostTableForm>},
+    {"TSystemLogHostForm", Open<TSystemLogHostForm>},
     {"TLogSaveControlForm", Open<TLogSaveControlForm>},
 };
 
