@@ -163,7 +163,8 @@ void AacServerBehaviour::Committed(MibStore& store, const std::vector<RowChange>
             if (rc.after[state].asInt() == kAdd)
                 SetSlot(schema, group, FreeSlot(schema, group), m.ip, m.protocol);
             else if (rc.after[state].asInt() == kDelete)
-                SetSlot(schema, group, SlotOf(schema, group, m.ip, m.protocol), std::string(4, '\0'), kNoProtocol);
+                SetSlot(schema, group, SlotOf(schema, group, m.ip, m.protocol), std::string(4, '\0'),
+                        kNoProtocol);
             // An instruction, not a row the table keeps.
             store.Table(rc.table)->rows.erase(rc.index);
         } else if (rc.table->name == "secAacServerEntry" && rc.remove && rc.existed && rc.index.size() == 5) {

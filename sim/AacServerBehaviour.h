@@ -25,8 +25,8 @@ public:
     static constexpr int kNoProtocol = 5; // an empty slot
 
     Verdict CheckRow(const MibStore& store, RowChange& change) override;
-    void Committed(MibStore& store, const std::vector<RowChange>& rows, const std::vector<ScalarChange>& scalars,
-                   uint64_t nowCs) override;
+    void Committed(MibStore& store, const std::vector<RowChange>& rows,
+                   const std::vector<ScalarChange>& scalars, uint64_t nowCs) override;
 
     static bool BuiltInGroup(const std::string& name);
 

@@ -79,9 +79,11 @@ void PingBehaviour::Committed(MibStore& store, const std::vector<RowChange>& row
         Row row(results->def->columns.size());
         SetCell(store, row, "pingResultsOperStatus", MibValue::Int(kEnabled));
         SetCell(store, row, "pingResultsIpTargetAddressType", MibValue::Int(1));
-        SetCell(store, row, "pingResultsIpTargetAddress", MibValue::Octets(AddressOctets(rc.after[target].bytes)));
-        for (const char* gauge : {"pingResultsMinRtt", "pingResultsMaxRtt", "pingResultsAverageRtt",
-                                  "pingResultsProbeResponses", "pingResultsSentProbes", "pingResultsRttSumOfSquares"})
+        SetCell(store, row, "pingResultsIpTargetAddress",
+                MibValue::Octets(AddressOctets(rc.after[target].bytes)));
+        for (const char* gauge :
+             {"pingResultsMinRtt", "pingResultsMaxRtt", "pingResultsAverageRtt", "pingResultsProbeResponses",
+              "pingResultsSentProbes", "pingResultsRttSumOfSquares"})
             SetCell(store, row, gauge, Gauge(0));
         SetCell(store, row, "pingResultsLastGoodProbe", MibValue::Octets(""));
         results->rows[rc.index] = row;

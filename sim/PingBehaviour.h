@@ -15,8 +15,8 @@ namespace qrxsim {
 class PingBehaviour : public Behaviour {
 public:
     void Refresh(MibStore& store, uint64_t nowCs) override;
-    void Committed(MibStore& store, const std::vector<RowChange>& rows, const std::vector<ScalarChange>& scalars,
-                   uint64_t nowCs) override;
+    void Committed(MibStore& store, const std::vector<RowChange>& rows,
+                   const std::vector<ScalarChange>& scalars, uint64_t nowCs) override;
 
 private:
     std::map<Oid, uint64_t> m_running; // test index -> start (hundredths of a second)

@@ -7,8 +7,8 @@ namespace qrxsim {
 // the trusted host table and reads other(1) again.
 class TrustedHostBehaviour : public Behaviour {
 public:
-    void Committed(MibStore& store, const std::vector<RowChange>& rows, const std::vector<ScalarChange>& scalars,
-                   uint64_t nowCs) override;
+    void Committed(MibStore& store, const std::vector<RowChange>& rows,
+                   const std::vector<ScalarChange>& scalars, uint64_t nowCs) override;
 };
 
 } // namespace qrxsim

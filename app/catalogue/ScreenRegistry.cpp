@@ -12,6 +12,7 @@
 #include "screens/security/ServerInformationForm.h"
 #include "screens/system/HostTableForm.h"
 #include "screens/system/LogSaveControlForm.h"
+#include "screens/system/PingctrlTableForm.h"
 #include "screens/system/SystemLogHostForm.h"
 
 #include <cstring>
@@ -44,6 +45,7 @@ constexpr ScreenRow kScreens[] = {
     {"THostTableForm", Open<THostTableForm>},
     {"TSystemLogHostForm", Open<TSystemLogHostForm>},
     {"TLogSaveControlForm", Open<TLogSaveControlForm>},
+    {"TPingctrlTableForm", Open<TPingctrlTableForm>},
 };
 
 } // namespace
