@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
     TrustedHostBehaviour trustedHosts;
     PingBehaviour pings;
     CounterGrowth counters(schema);
-    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &aacServers, &trustedHosts, &pings, &counters});
+    SimAgent agent(store,
+                   {&device, &vlans, &timeRanges, &masks, &aacServers, &trustedHosts, &pings, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
