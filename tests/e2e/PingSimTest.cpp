@@ -228,6 +228,25 @@ TEST_F(PingSimTest, EditSendsNoKeysOrState) {
     EXPECT_EQ(agent(cell(23, "1", "gateway")), "1");
 }
 
+// A test that exists already is refused by the switch: the memo shows it,
+// nothing changes, and the screen goes on.
+TEST_F(PingSimTest, AgentRefusalIsShown) {
+    open();
+    press("AddBtn");
+    fill({"1", "gateway", "10.1.1.1", nullptr, nullptr, nullptr, nullptr});
+    press("SetCheckedBtn");
+    ASSERT_TRUE(waitComplete());
+    EXPECT_TRUE(form->StatusLines().join('\n').contains("Inconsistent Value"))
+        << form->StatusLines().join('\n').toStdString();
+    EXPECT_EQ(agent(cell(4, "1", "gateway")), "10.90.90.1");
+    press("AddBtn");
+    fill({"1", "gateway2", "10.1.1.1", nullptr, nullptr, nullptr, nullptr});
+    press("SetCheckedBtn");
+    ASSERT_TRUE(waitComplete());
+    EXPECT_EQ(agent(cell(4, "1", "gateway2")), "10.1.1.1");
+    EXPECT_TRUE(Dialogs::History().isEmpty());
+}
+
 TEST_F(PingSimTest, DeleteSendsDestroyAlone) {
     open();
     list()->Select(rowOf("2", "dns"));

@@ -129,6 +129,23 @@ TEST_F(SystemLogHostSimTest, EditKeepsIndexAndState) {
     EXPECT_EQ(agent(cell(2, 1)), "10.90.90.32");
 }
 
+// A server at an index in use is refused by the switch: the memo shows it,
+// nothing changes, and the screen goes on.
+TEST_F(SystemLogHostSimTest, AgentRefusalIsShown) {
+    open();
+    addHost(1, "10.1.1.1", "514");
+    press("DlgSetBtn");
+    ASSERT_TRUE(waitComplete());
+    EXPECT_TRUE(form->StatusLines().join('\n').contains("Inconsistent Value"))
+        << form->StatusLines().join('\n').toStdString();
+    EXPECT_EQ(agent(cell(2, 1)), "10.90.90.30");
+    addHost(2, "10.1.1.1", "514");
+    press("DlgSetBtn");
+    ASSERT_TRUE(waitComplete());
+    EXPECT_EQ(agent(cell(2, 2)), "10.1.1.1");
+    EXPECT_TRUE(Dialogs::History().isEmpty());
+}
+
 TEST_F(SystemLogHostSimTest, DeleteSendsDestroyAlone) {
     open();
     list()->Select(0);

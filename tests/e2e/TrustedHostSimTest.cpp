@@ -155,6 +155,24 @@ TEST_F(TrustedHostSimTest, NoWarningWhileThisStationIsCovered) {
     EXPECT_EQ(agent(cell(3, 6)), "1");
 }
 
+// A host at an index already in use is refused by the switch: the memo
+// shows it, nothing changes, and the screen goes on.
+TEST_F(TrustedHostSimTest, AgentRefusalIsShown) {
+    open();
+    add("1", "10.1.1.1");
+    Dialogs::QueueAnswer(QMessageBox::Yes);
+    press("SetCheckedBtn");
+    ASSERT_TRUE(waitComplete());
+    EXPECT_TRUE(form->StatusLines().join('\n').contains("Inconsistent Value"))
+        << form->StatusLines().join('\n').toStdString();
+    EXPECT_EQ(agent(cell(2, 1)), "10.90.90.0");
+    add("2", "10.1.1.2");
+    Dialogs::QueueAnswer(QMessageBox::Yes);
+    press("SetCheckedBtn");
+    ASSERT_TRUE(waitComplete());
+    EXPECT_EQ(agent(cell(2, 2)), "10.1.1.2");
+}
+
 // Delete sends destroy alone; "delete all" of the agent group empties the
 // table.
 TEST_F(TrustedHostSimTest, DeleteSendsDestroyAlone) {
