@@ -25,7 +25,8 @@ bool TimeRangeBehaviour::ValidWeekDays(const std::string& text) {
     size_t from = 0;
     while (true) {
         const size_t comma = text.find(',', from);
-        const std::string day = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const std::string day =
+            text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
         int found = -1;
         for (int d = 0; d < 7; ++d)
             if (day == kDays[d])

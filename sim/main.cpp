@@ -1,4 +1,5 @@
 // qrx5112-sim: the QRX-5100-12 switch's SNMP agent, simulated on loopback.
+#include "AacServerBehaviour.h"
 #include "AclMaskBehaviour.h"
 #include "AclRuleBehaviour.h"
 #include "BulwarkBehaviour.h"
@@ -8,10 +9,12 @@
 #include "ImpbBehaviour.h"
 #include "MibSchema.h"
 #include "MibStore.h"
+#include "PingBehaviour.h"
 #include "SimAgent.h"
 #include "SimOptions.h"
 #include "TableGenerators.h"
 #include "TimeRangeBehaviour.h"
+#include "TrustedHostBehaviour.h"
 #include "VlanBehaviour.h"
 
 #include <csignal>
@@ -104,8 +107,12 @@ int main(int argc, char** argv) {
     AclRuleBehaviour rules;
     ImpbBehaviour bindings(store);
     BulwarkBehaviour bulwark;
+    AacServerBehaviour aacServers;
+    TrustedHostBehaviour trustedHosts;
+    PingBehaviour pings;
     CounterGrowth counters(schema);
-    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &rules, &bindings, &bulwark, &counters});
+    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &rules, &bindings, &bulwark, &aacServers,
+                           &trustedHosts, &pings, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

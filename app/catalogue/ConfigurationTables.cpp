@@ -329,7 +329,7 @@ constexpr VarDescriptor kPingResults[] = {
     {"1.3.6.1.2.1.80.1.3.1.7", "Probe Responses", SynGauge, AccReadOnly},
     {"1.3.6.1.2.1.80.1.3.1.8", "Sent Probes", SynGauge, AccReadOnly},
     {"1.3.6.1.2.1.80.1.3.1.9", "Rtt Sum Of Squares", SynGauge, AccReadOnly},
-    {"1.3.6.1.2.1.80.1.3.1.10", "Last Good Probe", SynOctetString, AccReadOnly},
+    {"1.3.6.1.2.1.80.1.3.1.10", "Last Good Probe", SynDateTime, AccReadOnly},
     {},
 };
 

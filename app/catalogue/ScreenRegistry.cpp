@@ -12,10 +12,19 @@
 #include "screens/layer2/DscpColorMapForm.h"
 #include "screens/layer2/VlanStaticForm.h"
 #include "screens/layer3/DhcpPermitForm.h"
+#include "screens/security/AAASrvCtrlForm.h"
 #include "screens/security/BulwarkCtrlForm.h"
+#include "screens/security/EnableMethodForm.h"
 #include "screens/security/IpBindAclViews.h"
 #include "screens/security/IpMacBindBlockedForm.h"
 #include "screens/security/IpMacBindingForm.h"
+#include "screens/security/LoginMethodListForm.h"
+#include "screens/security/ServerGroupForm.h"
+#include "screens/security/ServerInformationForm.h"
+#include "screens/system/HostTableForm.h"
+#include "screens/system/LogSaveControlForm.h"
+#include "screens/system/PingctrlTableForm.h"
+#include "screens/system/SystemLogHostForm.h"
 
 #include <cstring>
 
@@ -52,6 +61,16 @@ constexpr ScreenRow kScreens[] = {
     {"TIBPIPMaskForm", Open<TIBPIPMaskForm>},
     {"TIBPIPRuleForm", Open<TIBPIPRuleForm>},
     {"TBulwarkCtrlForm", Open<TBulwarkCtrlForm>},
+    // Authentication, trusted hosts, system log and ping tests.
+    {"TLoginMethodListForm", Open<TLoginMethodListForm>},
+    {"TEnableMethodForm", Open<TEnableMethodForm>},
+    {"TServerGroupForm", Open<TServerGroupForm>},
+    {"TServerInformationForm", Open<TServerInformationForm>},
+    {"TAAASrvCtrlForm", Open<TAAASrvCtrlForm>},
+    {"THostTableForm", Open<THostTableForm>},
+    {"TSystemLogHostForm", Open<TSystemLogHostForm>},
+    {"TLogSaveControlForm", Open<TLogSaveControlForm>},
+    {"TPingctrlTableForm", Open<TPingctrlTableForm>},
 };
 
 } // namespace
