@@ -44,8 +44,16 @@ public:
     };
     // May adjust `change.after` (cells the request did not write) or refuse it.
     virtual Verdict CheckRow(const MibStore& /*store*/, RowChange& /*change*/) { return {}; }
+    // Rules between the scalars of one request; `position` of a refusal is
+    // the index in `scalars` to blame.
+    virtual Verdict CheckScalars(const MibStore& /*store*/, const std::vector<ScalarChange>& /*scalars*/) {
+        return {};
+    }
     virtual void Committed(MibStore& /*store*/, const std::vector<RowChange>& /*rows*/,
                            const std::vector<ScalarChange>& /*scalars*/, uint64_t /*nowCs*/) {}
+    // Until this up-time (hundredths of a second) the device answers nothing,
+    // as a switch busy applying a configuration.
+    virtual uint64_t SilentUntilCs() const { return 0; }
 };
 
 } // namespace qrxsim

@@ -169,6 +169,15 @@ SetTransaction::Failure SetTransaction::CheckRows() {
             }
         }
     }
+    if (!scalars_.empty())
+        for (Behaviour* b : behaviours_) {
+            Behaviour::Verdict v = b->CheckScalars(store_, scalars_);
+            if (v.status) {
+                const size_t at =
+                    v.position >= 0 && size_t(v.position) < scalars_.size() ? size_t(v.position) : 0;
+                return {v.status, scalars_[at].item};
+            }
+        }
     return {};
 }
 

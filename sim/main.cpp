@@ -1,12 +1,17 @@
 // qrx5112-sim: the QRX-5100-12 switch's SNMP agent, simulated on loopback.
 #include "AclMaskBehaviour.h"
+#include "ConfigControlBehaviour.h"
 #include "CounterGrowth.h"
 #include "DataLoader.h"
 #include "DeviceBehaviour.h"
+#include "FileTransferBehaviour.h"
+#include "MbaBehaviour.h"
 #include "MibSchema.h"
 #include "MibStore.h"
+#include "ProbeBehaviour.h"
 #include "SimAgent.h"
 #include "SimOptions.h"
+#include "SummerTimeBehaviour.h"
 #include "TableGenerators.h"
 #include "TimeRangeBehaviour.h"
 #include "VlanBehaviour.h"
@@ -97,8 +102,14 @@ int main(int argc, char** argv) {
     VlanBehaviour vlans(store);
     TimeRangeBehaviour timeRanges;
     AclMaskBehaviour masks;
+    FileTransferBehaviour files(uint64_t(opt.transferMs) / 10);
+    ConfigControlBehaviour configs(uint64_t(opt.applySilenceMs) / 10);
+    SummerTimeBehaviour summerTime;
+    MbaBehaviour mba;
+    ProbeBehaviour probe;
     CounterGrowth counters(schema);
-    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &counters});
+    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &files, &configs, &summerTime, &mba, &probe,
+                           &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
