@@ -5,6 +5,7 @@
 #include "screens/ScreenBase.h"
 #include "screens/acl/TimeRangeForm.h"
 #include "screens/layer2/VlanStaticForm.h"
+#include "screens/system/ProbeBasicInformationForm.h"
 
 #include <cstring>
 
@@ -27,6 +28,8 @@ constexpr ScreenRow kScreens[] = {
     {"TAboutForm", openAbout, false},
     {"TVlanStaticForm", Open<TVlanStaticForm>},
     {"TTimeRangeForm", Open<TTimeRangeForm>},
+    // System and security
+    {"TProbeBasicInformationForm", Open<TProbeBasicInformationForm>},
 };
 
 } // namespace
