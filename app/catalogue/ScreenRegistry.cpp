@@ -5,6 +5,8 @@
 #include "screens/ScreenBase.h"
 #include "screens/acl/TimeRangeForm.h"
 #include "screens/layer2/VlanStaticForm.h"
+#include "screens/system/DiagnosticsInformationForm.h"
+#include "screens/system/EquipmentBasicInfoForm.h"
 #include "screens/system/ProbeBasicInformationForm.h"
 
 #include <cstring>
@@ -30,6 +32,8 @@ constexpr ScreenRow kScreens[] = {
     {"TTimeRangeForm", Open<TTimeRangeForm>},
     // System and security
     {"TProbeBasicInformationForm", Open<TProbeBasicInformationForm>},
+    {"TEquipmentBasicInfoForm", Open<TEquipmentBasicInfoForm>},
+    {"TDiagnosticsInformationForm", Open<TDiagnosticsInformationForm>},
 };
 
 } // namespace
