@@ -8,6 +8,7 @@
 #include "screens/system/DiagnosticsInformationForm.h"
 #include "screens/system/EquipmentBasicInfoForm.h"
 #include "screens/system/ProbeBasicInformationForm.h"
+#include "screens/system/SSLManagementForm.h"
 
 #include <cstring>
 
@@ -34,6 +35,7 @@ constexpr ScreenRow kScreens[] = {
     {"TProbeBasicInformationForm", Open<TProbeBasicInformationForm>},
     {"TEquipmentBasicInfoForm", Open<TEquipmentBasicInfoForm>},
     {"TDiagnosticsInformationForm", Open<TDiagnosticsInformationForm>},
+    {"TSSLManagementForm", Open<TSSLManagementForm>},
 };
 
 } // namespace

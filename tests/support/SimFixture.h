@@ -47,6 +47,14 @@ protected:
     }
     // What the agent holds, read with net-snmp's snmpget (value only).
     QString AgentValue(const QString& oid) const { return SnmpGetValue(sim->Target(), oid); }
+    // Changes what the agent holds behind the screen's back, with net-snmp's
+    // snmpset (v2c, write community): {"OID", "i", "3", "OID", "x", "A5"}.
+    bool AgentSet(const QStringList& varbinds) const {
+        return RunNetSnmpTool("snmpset",
+                              QStringList{"-v2c", "-c", "harbour", "-t", "2", "-r", "1", sim->Target()} +
+                                  varbinds)
+                   .exitCode == 0;
+    }
 
     std::unique_ptr<SimProcess> sim;
     std::unique_ptr<SetRecorder> relay;
