@@ -5,6 +5,7 @@
 #include "screens/ScreenBase.h"
 #include "screens/acl/TimeRangeForm.h"
 #include "screens/layer2/VlanStaticForm.h"
+#include "screens/system/CertificateFileForm.h"
 #include "screens/system/DiagnosticsInformationForm.h"
 #include "screens/system/EquipmentBasicInfoForm.h"
 #include "screens/system/ProbeBasicInformationForm.h"
@@ -36,6 +37,7 @@ constexpr ScreenRow kScreens[] = {
     {"TEquipmentBasicInfoForm", Open<TEquipmentBasicInfoForm>},
     {"TDiagnosticsInformationForm", Open<TDiagnosticsInformationForm>},
     {"TSSLManagementForm", Open<TSSLManagementForm>},
+    {"TCertificateFileForm", Open<TCertificateFileForm>},
 };
 
 } // namespace
