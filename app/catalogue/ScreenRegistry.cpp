@@ -8,6 +8,7 @@
 #include "screens/system/CertificateFileForm.h"
 #include "screens/system/DiagnosticsInformationForm.h"
 #include "screens/system/EquipmentBasicInfoForm.h"
+#include "screens/system/MultipleConfigControlForm.h"
 #include "screens/system/ProbeBasicInformationForm.h"
 #include "screens/system/SSLManagementForm.h"
 
@@ -38,6 +39,7 @@ constexpr ScreenRow kScreens[] = {
     {"TDiagnosticsInformationForm", Open<TDiagnosticsInformationForm>},
     {"TSSLManagementForm", Open<TSSLManagementForm>},
     {"TCertificateFileForm", Open<TCertificateFileForm>},
+    {"TMultipleConfigControlForm", Open<TMultipleConfigControlForm>},
 };
 
 } // namespace
