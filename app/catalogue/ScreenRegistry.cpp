@@ -5,6 +5,7 @@
 #include "screens/ScreenBase.h"
 #include "screens/acl/TimeRangeForm.h"
 #include "screens/layer2/VlanStaticForm.h"
+#include "screens/system/AgentSupportedUpdateFiles.h"
 #include "screens/system/CertificateFileForm.h"
 #include "screens/system/DiagnosticsInformationForm.h"
 #include "screens/system/EquipmentBasicInfoForm.h"
@@ -40,6 +41,7 @@ constexpr ScreenRow kScreens[] = {
     {"TSSLManagementForm", Open<TSSLManagementForm>},
     {"TCertificateFileForm", Open<TCertificateFileForm>},
     {"TMultipleConfigControlForm", Open<TMultipleConfigControlForm>},
+    {"TfrmAgentSupportedUpdateFiles", Open<TfrmAgentSupportedUpdateFiles>},
 };
 
 } // namespace

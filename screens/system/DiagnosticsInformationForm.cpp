@@ -46,7 +46,7 @@ constexpr TableScreenSpec kSpec{.Caption = "DiagnosticsInformation  Form",
 TDiagnosticsInformationForm::TDiagnosticsInformationForm(QWidget* parent, int portCount)
     : TTableScreen(parent, portCount, kSpec) {
     // A MAC address is wider than its column's caption.
-    connect(TableBinding.data(), &NxSNMPRequest2Controls::RefreshEnded, this, [this] {
+    connect(List()->Model(), &QAbstractItemModel::rowsInserted, this, [this] {
         if (List()->ColumnCount() > 0)
             List()->resizeColumnToContents(0);
     });
