@@ -12,6 +12,7 @@
 #include "screens/system/MultipleConfigControlForm.h"
 #include "screens/system/ProbeBasicInformationForm.h"
 #include "screens/system/SSLManagementForm.h"
+#include "screens/system/SummerTimeForm.h"
 
 #include <cstring>
 
@@ -42,6 +43,7 @@ constexpr ScreenRow kScreens[] = {
     {"TCertificateFileForm", Open<TCertificateFileForm>},
     {"TMultipleConfigControlForm", Open<TMultipleConfigControlForm>},
     {"TfrmAgentSupportedUpdateFiles", Open<TfrmAgentSupportedUpdateFiles>},
+    {"TSummerTimeForm", Open<TSummerTimeForm>},
 };
 
 } // namespace
