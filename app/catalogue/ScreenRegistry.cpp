@@ -9,6 +9,7 @@
 #include "screens/system/CertificateFileForm.h"
 #include "screens/system/DiagnosticsInformationForm.h"
 #include "screens/system/EquipmentBasicInfoForm.h"
+#include "screens/system/MBAControlForm.h"
 #include "screens/system/MultipleConfigControlForm.h"
 #include "screens/system/ProbeBasicInformationForm.h"
 #include "screens/system/SSLManagementForm.h"
@@ -44,6 +45,7 @@ constexpr ScreenRow kScreens[] = {
     {"TMultipleConfigControlForm", Open<TMultipleConfigControlForm>},
     {"TfrmAgentSupportedUpdateFiles", Open<TfrmAgentSupportedUpdateFiles>},
     {"TSummerTimeForm", Open<TSummerTimeForm>},
+    {"TMBAControlForm", Open<TMBAControlForm>},
 };
 
 } // namespace
