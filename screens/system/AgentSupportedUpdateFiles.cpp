@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -105,6 +106,15 @@ TfrmAgentSupportedUpdateFiles::TfrmAgentSupportedUpdateFiles(QWidget* parent, in
     AttachStatus(*m_statusBinding, false);
     connect(TableBinding.data(), &NxSNMPRequest2Controls::RefreshEnded, this,
             [this] { readTransferStatus(); });
+    // Descriptions and file names are wider than their captions; the view
+    // lays new rows out after this signal, so the widths follow a moment later.
+    connect(List()->Model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            for (int column : {int(ItemDescription), int(ItemName)})
+                if (List()->ColumnCount() > column)
+                    List()->resizeColumnToContents(column);
+        });
+    });
 
     clearFields();
     StartFirstRead();

@@ -3,6 +3,8 @@
 #include "snmp/Syntax.h"
 #include "views/ListView.h"
 
+#include <QTimer>
+
 namespace {
 
 #define QRX_DIAG(n, label)                                                                                   \
@@ -45,10 +47,13 @@ constexpr TableScreenSpec kSpec{.Caption = "DiagnosticsInformation  Form",
 
 TDiagnosticsInformationForm::TDiagnosticsInformationForm(QWidget* parent, int portCount)
     : TTableScreen(parent, portCount, kSpec) {
-    // A MAC address is wider than its column's caption.
+    // A MAC address is wider than its column's caption; the view lays new
+    // rows out after this signal, so the width follows a moment later.
     connect(List()->Model(), &QAbstractItemModel::rowsInserted, this, [this] {
-        if (List()->ColumnCount() > 0)
-            List()->resizeColumnToContents(0);
+        QTimer::singleShot(0, this, [this] {
+            if (List()->ColumnCount() > 0)
+                List()->resizeColumnToContents(0);
+        });
     });
     StartFirstRead();
 }
