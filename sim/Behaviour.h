@@ -51,6 +51,9 @@ public:
     }
     virtual void Committed(MibStore& /*store*/, const std::vector<RowChange>& /*rows*/,
                            const std::vector<ScalarChange>& /*scalars*/, uint64_t /*nowCs*/) {}
+    // Until this up-time (hundredths of a second) the device answers nothing,
+    // as a switch busy applying a configuration.
+    virtual uint64_t SilentUntilCs() const { return 0; }
 };
 
 } // namespace qrxsim

@@ -12,12 +12,15 @@
 
 #include <net-snmp/agent/agent_callbacks.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 namespace qrxsim {
 
@@ -276,8 +279,20 @@ bool SimAgent::Start(const Settings& s, std::string& error) {
 }
 
 void SimAgent::Run(const volatile std::sig_atomic_t& stop) {
-    while (!stop)
+    while (!stop) {
+        // A busy device leaves requests waiting in the socket; they are
+        // answered (too late for most managers) once it is back.
+        uint64_t silentUntil = 0;
+        for (const Behaviour* b : behaviours_)
+            silentUntil = std::max(silentUntil, b->SilentUntilCs());
+        const uint64_t now = UptimeCs();
+        if (now < silentUntil) {
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(std::min<uint64_t>(50, (silentUntil - now) * 10)));
+            continue;
+        }
         agent_check_and_process(1);
+    }
 }
 
 void SimAgent::Shutdown() {

@@ -29,7 +29,8 @@ bool ParseCount(const std::string& text, long max, long& out) {
 
 const char* SimOptions::Usage() {
     return "usage: qrx5112-sim [--listen udp:127.0.0.1:PORT | udp6:[::1]:PORT] [--data DIR] [--config FILE]\n"
-           "                   [--state DIR] [--fdb-rows N] [--synthetic-rows N]\n";
+           "                   [--state DIR] [--fdb-rows N] [--synthetic-rows N]\n"
+           "                   [--apply-silence-ms N] [--transfer-ms N]\n";
 }
 
 bool SimOptions::ValidListenSpec(const std::string& spec, std::string& error) {
@@ -101,6 +102,14 @@ bool SimOptions::Parse(const std::vector<std::string>& args, std::string& error)
             long& target = a == "--fdb-rows" ? fdbRows : syntheticRows;
             if (!ParseCount(v, 10000000, target)) {
                 error = a + ": expected a number 0..10000000, got \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--apply-silence-ms" || a == "--transfer-ms") {
+            if (!value(v))
+                return false;
+            long& target = a == "--apply-silence-ms" ? applySilenceMs : transferMs;
+            if (!ParseCount(v, 600000, target)) {
+                error = a + ": expected milliseconds 0..600000, got \"" + v + "\"";
                 return false;
             }
         } else {

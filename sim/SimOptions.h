@@ -11,8 +11,10 @@ struct SimOptions {
     std::string dataDir;
     std::string configFile;
     std::string stateDir;
-    long fdbRows = -1;       // -1: the forwarding entries of the data files
-    long syntheticRows = 20; // rows of the test table .999.1
+    long fdbRows = -1;          // -1: the forwarding entries of the data files
+    long syntheticRows = 20;    // rows of the test table .999.1
+    long applySilenceMs = 3000; // how long the device is silent while it activates a configuration
+    long transferMs = 2000;     // how long a file transfer runs
 
     // False with `error` set on a bad command line.
     bool Parse(const std::vector<std::string>& args, std::string& error);

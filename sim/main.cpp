@@ -3,15 +3,20 @@
 #include "AclMaskBehaviour.h"
 #include "AclRuleBehaviour.h"
 #include "BulwarkBehaviour.h"
+#include "ConfigControlBehaviour.h"
 #include "CounterGrowth.h"
 #include "DataLoader.h"
 #include "DeviceBehaviour.h"
+#include "FileTransferBehaviour.h"
 #include "ImpbBehaviour.h"
+#include "MbaBehaviour.h"
 #include "MibSchema.h"
 #include "MibStore.h"
 #include "PingBehaviour.h"
+#include "ProbeBehaviour.h"
 #include "SimAgent.h"
 #include "SimOptions.h"
+#include "SummerTimeBehaviour.h"
 #include "TableGenerators.h"
 #include "TimeRangeBehaviour.h"
 #include "TrustedHostBehaviour.h"
@@ -110,9 +115,14 @@ int main(int argc, char** argv) {
     AacServerBehaviour aacServers;
     TrustedHostBehaviour trustedHosts;
     PingBehaviour pings;
+    FileTransferBehaviour files(uint64_t(opt.transferMs) / 10);
+    ConfigControlBehaviour configs(uint64_t(opt.applySilenceMs) / 10);
+    SummerTimeBehaviour summerTime;
+    MbaBehaviour mba;
+    ProbeBehaviour probe;
     CounterGrowth counters(schema);
     SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &rules, &bindings, &bulwark, &aacServers,
-                           &trustedHosts, &pings, &counters});
+                           &trustedHosts, &pings, &files, &configs, &summerTime, &mba, &probe, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

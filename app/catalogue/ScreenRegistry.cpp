@@ -21,9 +21,18 @@
 #include "screens/security/LoginMethodListForm.h"
 #include "screens/security/ServerGroupForm.h"
 #include "screens/security/ServerInformationForm.h"
+#include "screens/system/AgentSupportedUpdateFiles.h"
+#include "screens/system/CertificateFileForm.h"
+#include "screens/system/DiagnosticsInformationForm.h"
+#include "screens/system/EquipmentBasicInfoForm.h"
 #include "screens/system/HostTableForm.h"
 #include "screens/system/LogSaveControlForm.h"
+#include "screens/system/MBAControlForm.h"
+#include "screens/system/MultipleConfigControlForm.h"
 #include "screens/system/PingctrlTableForm.h"
+#include "screens/system/ProbeBasicInformationForm.h"
+#include "screens/system/SSLManagementForm.h"
+#include "screens/system/SummerTimeForm.h"
 #include "screens/system/SystemLogHostForm.h"
 
 #include <cstring>
@@ -71,6 +80,16 @@ constexpr ScreenRow kScreens[] = {
     {"TSystemLogHostForm", Open<TSystemLogHostForm>},
     {"TLogSaveControlForm", Open<TLogSaveControlForm>},
     {"TPingctrlTableForm", Open<TPingctrlTableForm>},
+    // System and security
+    {"TProbeBasicInformationForm", Open<TProbeBasicInformationForm>},
+    {"TEquipmentBasicInfoForm", Open<TEquipmentBasicInfoForm>},
+    {"TDiagnosticsInformationForm", Open<TDiagnosticsInformationForm>},
+    {"TSSLManagementForm", Open<TSSLManagementForm>},
+    {"TCertificateFileForm", Open<TCertificateFileForm>},
+    {"TMultipleConfigControlForm", Open<TMultipleConfigControlForm>},
+    {"TfrmAgentSupportedUpdateFiles", Open<TfrmAgentSupportedUpdateFiles>},
+    {"TSummerTimeForm", Open<TSummerTimeForm>},
+    {"TMBAControlForm", Open<TMBAControlForm>},
 };
 
 } // namespace

@@ -9,6 +9,8 @@ struct ToolResult {
     QString out;
     QString err;
     QString all() const { return out + err; }
+    // The tool ran and succeeded.
+    explicit operator bool() const { return exitCode == 0; }
 };
 
 // Runs `tool` ("snmpget", "snmpwalk", ...) with `args` after "-m '' -On".
