@@ -10,6 +10,7 @@
 #include "TableGenerators.h"
 #include "TimeRangeBehaviour.h"
 #include "VlanBehaviour.h"
+#include "VlanInfoBehaviour.h"
 
 #include <csignal>
 #include <cstdio>
@@ -95,10 +96,11 @@ int main(int argc, char** argv) {
 
     DeviceBehaviour device(store);
     VlanBehaviour vlans(store);
+    VlanInfoBehaviour vlanInfo;
     TimeRangeBehaviour timeRanges;
     AclMaskBehaviour masks;
     CounterGrowth counters(schema);
-    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &counters});
+    SimAgent agent(store, {&device, &vlans, &vlanInfo, &timeRanges, &masks, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
