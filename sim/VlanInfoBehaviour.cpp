@@ -82,7 +82,8 @@ Behaviour::Verdict CheckLists(const MibStore& store, const RowChange& rc, const 
 bool VlanInfoBehaviour::BeyondLastPort(const std::string& list) {
     for (size_t i = 0; i < list.size(); ++i)
         for (int bit = 0; bit < 8; ++bit)
-            if (int(i) * 8 + bit + 1 > VlanBehaviour::kPorts && (static_cast<uint8_t>(list[i]) & (0x80 >> bit)))
+            if (int(i) * 8 + bit + 1 > VlanBehaviour::kPorts &&
+                (static_cast<uint8_t>(list[i]) & (0x80 >> bit)))
                 return true;
     return false;
 }
@@ -163,7 +164,8 @@ void VlanInfoBehaviour::Committed(MibStore& store, const std::vector<RowChange>&
                 continue;
             Row row(table->def->columns.size());
             for (int i = 1; i <= 3; ++i)
-                row[Position(store, t[i])] = MibValue::Octets(std::string(VlanBehaviour::kPortListOctets, '\0'));
+                row[Position(store, t[i])] =
+                    MibValue::Octets(std::string(VlanBehaviour::kPortListOctets, '\0'));
             table->rows.emplace(Oid{vlan}, std::move(row));
         }
     }

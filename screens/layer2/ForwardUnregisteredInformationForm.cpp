@@ -1,6 +1,6 @@
 #include "screens/layer2/ForwardUnregisteredInformationForm.h"
 
-#include "screens/layer2/PortsShownOnly.h"
+#include "screens/layer2/Layer2Looks.h"
 #include "snmp/Syntax.h"
 
 namespace {
@@ -46,5 +46,6 @@ constexpr TableScreenSpec kSpec{.Caption = "Forward Unregistered Information",
 TForwardUnregisteredInformationForm::TForwardUnregisteredInformationForm(QWidget* parent, int portCount)
     : TTableScreen(parent, portCount, kSpec) {
     ShowPortsOnly(PortSelector(ColAll));
+    FitColumnsAfterEachRead(this);
     StartFirstRead();
 }

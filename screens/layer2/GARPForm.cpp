@@ -1,5 +1,6 @@
 #include "screens/layer2/GARPForm.h"
 
+#include "screens/layer2/Layer2Looks.h"
 #include "snmp/Syntax.h"
 
 namespace {
@@ -48,5 +49,6 @@ constexpr TableScreenSpec kSpec{.Caption = "GARP Form",
 } // namespace
 
 TGARPForm::TGARPForm(QWidget* parent, int portCount) : TTableScreen(parent, portCount, kSpec) {
+    FitColumnsAfterEachRead(this);
     StartFirstRead();
 }

@@ -1,5 +1,6 @@
 #include "screens/layer2/MacStatisticTableForm.h"
 
+#include "screens/layer2/Layer2Looks.h"
 #include "snmp/Syntax.h"
 
 namespace {
@@ -36,5 +37,6 @@ constexpr TableScreenSpec kSpec{.Caption = "MacStatisticTableForm",
 
 TMacStatisticTableForm::TMacStatisticTableForm(QWidget* parent, int portCount)
     : TTableScreen(parent, portCount, kSpec) {
+    FitColumnsAfterEachRead(this);
     StartFirstRead();
 }

@@ -1,6 +1,6 @@
 #include "screens/layer2/MulticastForwardingInformationForm.h"
 
-#include "screens/layer2/PortsShownOnly.h"
+#include "screens/layer2/Layer2Looks.h"
 #include "snmp/Syntax.h"
 
 namespace {
@@ -43,5 +43,6 @@ constexpr TableScreenSpec kSpec{.Caption = "MulticastForwardingInformationForm",
 TMulticastForwardingInformationForm::TMulticastForwardingInformationForm(QWidget* parent, int portCount)
     : TTableScreen(parent, portCount, kSpec) {
     ShowPortsOnly(PortSelector(ColAll));
+    FitColumnsAfterEachRead(this);
     StartFirstRead();
 }

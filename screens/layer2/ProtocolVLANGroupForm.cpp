@@ -1,5 +1,6 @@
 #include "screens/layer2/ProtocolVLANGroupForm.h"
 
+#include "screens/layer2/Layer2Looks.h"
 #include "snmp/AddressChecks.h"
 #include "snmp/CommonOptions.h"
 #include "snmp/OptionList.h"
@@ -78,6 +79,7 @@ TProtocolVLANGroupForm::TProtocolVLANGroupForm(QWidget* parent, int portCount)
             restOnCreate();
     });
     restOnCreate();
+    FitColumnsAfterEachRead(this);
     StartFirstRead();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/layer2/StaticFilterForm.h"
 
+#include "screens/layer2/Layer2Looks.h"
 #include "snmp/AddressChecks.h"
 #include "snmp/OptionList.h"
 #include "views/Dialogs.h"
@@ -18,7 +19,9 @@ constexpr OptionEntry kStatusTexts[] = {{1, "other"},         {2, "invalid"},   
 const NxOptionList TStaticFilterForm::StatusOptions(kStatusTexts, OptIntegerValues);
 
 TStaticFilterForm::TStaticFilterForm(QWidget* parent, int portCount, const TableScreenSpec& spec, Texts texts)
-    : TTableScreen(parent, portCount, spec), m_texts(texts) {}
+    : TTableScreen(parent, portCount, spec), m_texts(texts) {
+    FitColumnsAfterEachRead(this);
+}
 
 bool TStaticFilterForm::newEntryValid() {
     auto* vid = qobject_cast<QLineEdit*>(Control(ColVid));
@@ -65,7 +68,8 @@ void TStaticFilterForm::WriteSelected(Pdu columns, int32_t status) {
     RunCycle(*TableBinding, [this, &columns] {
         WriteChain(*TableBinding, {columns}, [this](bool ok) { RefreshAfterWrite(ok); });
     });
-    lockKeys(false);
+    // Sent: the editor is for a new entry again.
+    RowSelected(-1, false);
 }
 
 void TStaticFilterForm::lockKeys(bool locked) {

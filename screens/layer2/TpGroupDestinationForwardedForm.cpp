@@ -1,6 +1,6 @@
 #include "screens/layer2/TpGroupDestinationForwardedForm.h"
 
-#include "screens/layer2/PortsShownOnly.h"
+#include "screens/layer2/Layer2Looks.h"
 #include "snmp/Syntax.h"
 
 namespace {
@@ -37,5 +37,6 @@ TTpGroupDestinationForwardedForm::TTpGroupDestinationForwardedForm(QWidget* pare
     : TTableScreen(parent, portCount, kSpec) {
     ShowPortsOnly(PortSelector(ColEgress));
     ShowPortsOnly(PortSelector(ColLearnt));
+    FitColumnsAfterEachRead(this);
     StartFirstRead();
 }

@@ -1,6 +1,6 @@
 #include "screens/layer2/VLanCurrentTableForm.h"
 
-#include "screens/layer2/PortsShownOnly.h"
+#include "screens/layer2/Layer2Looks.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
 
@@ -53,6 +53,7 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget* parent, int portCount)
     VlanNumDeletes = new QLabel(this);
     VlanNumDeletes->setObjectName(QStringLiteral("VlanNumDeletes"));
     AddEditorWidget("VLAN Num Deletes", VlanNumDeletes);
+    FitColumnsAfterEachRead(this);
     StartFirstRead();
 
     DeletesBinding = NewBinding(kVlanNumDeletes, SVT_SV, 0);

@@ -1,5 +1,6 @@
 #include "screens/layer2/VLanPortInfomationForm.h"
 
+#include "screens/layer2/Layer2Looks.h"
 #include "snmp/CommonOptions.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
@@ -53,6 +54,7 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(QWidget* parent, int portCount)
     : TTableScreen(parent, portCount, kSpec) {
     connect(TableBinding.data(), &NxSNMPRequest2Controls::RefreshEnded, this,
             &TVLanPortInfomationForm::selectRemembered);
+    FitColumnsAfterEachRead(this);
     StartFirstRead();
 }
 
