@@ -48,8 +48,8 @@ constexpr ScalarScreenSpec kSpec{.Caption = "Guest VLAN",
                                  .PortListBits = 64,
                                  .SetColumns = kSetColumns,
                                  .Status = StatusPlace::StatusBar,
-                                 .Width = 560,
-                                 .Height = 360};
+                                 .Width = 640,
+                                 .Height = 320};
 
 } // namespace
 
