@@ -7,6 +7,8 @@
 #include "views/Dialogs.h"
 #include "views/ListView.h"
 
+#include <utility>
+
 namespace {
 
 enum PortVlanColumn { ColPort, ColPvid, ColFrameTypes, ColIngress, ColGvrp, ColFailed, ColLastOrigin };
