@@ -52,3 +52,11 @@ TGARPForm::TGARPForm(QWidget* parent, int portCount) : TTableScreen(parent, port
     FitColumnsAfterEachRead(this);
     StartFirstRead();
 }
+
+void TGARPForm::RefreshBtnClick() {
+    if (TableBinding && Busy(*TableBinding)) {
+        btnStopClick();
+        return;
+    }
+    TTableScreen::RefreshBtnClick();
+}

@@ -292,6 +292,25 @@ TEST_F(GarpSimTest, TimesAtAndAroundTheLimits) {
     }
 }
 
+// Refresh pressed while a read runs stops that read instead of starting
+// another; the next Refresh reads the table whole.
+TEST_F(GarpSimTest, RefreshDuringAReadStopsIt) {
+    open();
+    relay->HoldAfter = 2;
+    press("RefreshBtn");
+    ASSERT_TRUE(WaitUntil([&] { return rows()->RowCount() >= 1; }));
+    press("RefreshBtn");
+    relay->HoldAfter = -1;
+    relay->Release();
+    ASSERT_TRUE(waitComplete());
+    EXPECT_LT(rows()->RowCount(), 12);
+    EXPECT_TRUE(statusText().contains("Stop, SNMP Request is not active.")) << statusText().toStdString();
+    press("RefreshBtn");
+    ASSERT_TRUE(waitComplete());
+    EXPECT_EQ(rows()->RowCount(), 12);
+    EXPECT_TRUE(Dialogs::History().isEmpty());
+}
+
 TEST_F(GarpSimTest, Screenshot) {
     SKIP_UNLESS_SCREENSHOT();
     TGARPForm& f = open();
