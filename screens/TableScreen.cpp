@@ -76,6 +76,13 @@ void TTableScreen::buildControls(int portCount) {
     // enabled) when the screen has its say.
     connect(m_list, &NxListView::RowSelected, this, &TTableScreen::RowSelected);
     showButtonsForSelection(false);
+    lockShownOnly();
+}
+
+void TTableScreen::lockShownOnly() {
+    for (int item : m_spec.ShownOnly)
+        if (QWidget* control = m_editor.Control(item))
+            control->setEnabled(false);
 }
 
 void TTableScreen::addButton(QHBoxLayout* row, const char* caption, const char* name,
@@ -115,6 +122,7 @@ void TTableScreen::RowSelected(int, bool selected) {
     else
         m_editor.ClearSecrets(); // a row shows no secret, and none is sent unless typed
     showButtonsForSelection(selected);
+    lockShownOnly();
 }
 
 void TTableScreen::SelectValue(int item, int32_t value) {

@@ -32,6 +32,7 @@ struct TableScreenSpec {
     int StatusItem = -1;   // the RowStatus column: Add creates, Delete destroys
     Columns AddColumns{};  // sent with createAndGo in one PDU; empty: no "Add"
     Columns SetColumns{};  // empty: no "Set"
+    Columns ShownOnly{};   // items whose controls show the row but are never typed in
     SetPdus SetAs = SetPdus::Together;
     StatusPlace Status = StatusPlace::Memo;
     TableButtons Buttons{};
@@ -95,6 +96,7 @@ private:
     void buildControls(int portCount);
     void addButton(QHBoxLayout* row, const char* caption, const char* name, void (TTableScreen::*handler)());
     void showButtonsForSelection(bool selected);
+    void lockShownOnly();
     void showCount();
 
     TableScreenSpec m_spec;

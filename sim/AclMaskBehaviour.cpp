@@ -20,8 +20,11 @@ constexpr MaskTable kMasks[] = {
     {"swAclPktContentEntry", "swAclPktContentUnusedEntries"},
 };
 
-// Tables keyed by the rules (profile ID, access ID) under the masks.
-constexpr std::string_view kRuleTables[] = {"swAclMeterEntry", "swTimeRangeAclEntry"};
+// The rules under the masks and the tables keyed like them (profile ID,
+// access ID).
+constexpr std::string_view kRuleTables[] = {
+    "swAclEtherRuleEntry", "swAclIpRuleEntry", "swAclIpv6RuleEntry", "swAclPktContRuleEntry",
+    "swAclCounterEntry",   "swAclMeterEntry",  "swTimeRangeAclEntry"};
 
 const MaskTable* MaskOf(const TableDef* def) {
     for (const MaskTable& m : kMasks)

@@ -54,4 +54,25 @@ bool TableGenerators::FillSyntheticTable(MibStore& store, long rows, std::string
     return true;
 }
 
+void TableGenerators::FillDscpColourMap(MibStore& store) {
+    TableData* t = store.Table("swSredDscpMapEntry");
+    const MibSchema& schema = store.Schema();
+    const ObjectDef* priority = schema.Object("swSredDscpMapPriority");
+    const ObjectDef* newDscp = schema.Object("swSredDscpMapNewDscp");
+    const ObjectDef* colour = schema.Object("swSredDscpMapColor");
+    if (!t || !priority || !newDscp || !colour || !t->rows.empty())
+        return;
+    constexpr uint32_t kPorts = 12, kExpedited = 46;
+    for (uint32_t port = 1; port <= kPorts; ++port)
+        for (uint32_t dscp = 0; dscp < 64; ++dscp) {
+            Row r(t->def->columns.size());
+            r[priority->position] = MibValue::Int(dscp == kExpedited ? 5 : dscp / 8);
+            r[newDscp->position] = MibValue::Int(dscp);
+            r[colour->position] = MibValue::Int(1);
+            Oid index{port, dscp};
+            MibStore::FillFromIndex(*t->def, index, r);
+            t->rows.emplace_hint(t->rows.end(), std::move(index), std::move(r));
+        }
+}
+
 } // namespace qrxsim

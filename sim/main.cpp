@@ -1,5 +1,6 @@
 // qrx5112-sim: the QRX-5100-12 switch's SNMP agent, simulated on loopback.
 #include "AclMaskBehaviour.h"
+#include "AclRuleBehaviour.h"
 #include "CounterGrowth.h"
 #include "DataLoader.h"
 #include "DeviceBehaviour.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
         return Fail(error);
     if (opt.fdbRows >= 0 && !TableGenerators::FillForwardingDatabase(store, opt.fdbRows, error))
         return Fail(error);
+    TableGenerators::FillDscpColourMap(store);
     if (!TableGenerators::FillSyntheticTable(store, opt.syntheticRows, error))
         return Fail(error);
 
@@ -99,8 +101,9 @@ int main(int argc, char** argv) {
     VlanInfoBehaviour vlanInfo;
     TimeRangeBehaviour timeRanges;
     AclMaskBehaviour masks;
+    AclRuleBehaviour rules;
     CounterGrowth counters(schema);
-    SimAgent agent(store, {&device, &vlans, &vlanInfo, &timeRanges, &masks, &counters});
+    SimAgent agent(store, {&device, &vlans, &vlanInfo, &timeRanges, &masks, &rules, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -3,7 +3,9 @@
 #include "app/MainForm.h"
 #include "app/panel/ModelPortCount.h"
 #include "screens/ScreenBase.h"
+#include "screens/acl/AclCounterForm.h"
 #include "screens/acl/TimeRangeForm.h"
+#include "screens/layer2/DscpColorMapForm.h"
 #include "screens/layer2/ForwardUnregisteredInformationForm.h"
 #include "screens/layer2/GARPForm.h"
 #include "screens/layer2/GuestVlanForm.h"
@@ -39,6 +41,8 @@ constexpr ScreenRow kScreens[] = {
     {"TAboutForm", openAbout, false},
     {"TVlanStaticForm", Open<TVlanStaticForm>},
     {"TTimeRangeForm", Open<TTimeRangeForm>},
+    {"TACLCounterForm", Open<TACLCounterForm>},
+    {"TDSCPMapColorControlForm", Open<TDSCPMapColorControlForm>},
     // VLAN information, GARP, guest and protocol VLANs, forwarding and filtering
     {"TVLanGeneralInfoForm", Open<TVLanGeneralInfoForm>},
     {"TVLanPortInfomationForm", Open<TVLanPortInfomationForm>},

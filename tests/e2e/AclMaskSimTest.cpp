@@ -3,9 +3,8 @@
 // columns (the switch fills the rest), destroy, the refusals that keep masks
 // and rules consistent (nothing of a refused request changes), and "delete
 // all masks" with what goes with the masks.
-#include "tests/support/SimFixture.h"
+#include "tests/support/SimToolFixture.h"
 
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,35 +38,7 @@ const Columns kIpCols{&kIp, 19, 20, 22, 23};
 const Columns kIpv6Cols{&kIpv6, 7, 8, 9, 10};
 const Columns kPktCols{&kPkt, 14, 15, 16, 17};
 
-class AclMaskSimTest : public SimFixture {
-protected:
-    void SetUp() override {
-        if (QStandardPaths::findExecutable("snmpset").isEmpty())
-            GTEST_SKIP() << "net-snmp's command-line tools are not installed";
-        SimFixture::SetUp();
-    }
-    ToolResult set(const QStringList& varbinds) const {
-        return RunNetSnmpTool(
-            "snmpset", QStringList{"-v2c", "-c", "harbour", "-t", "2", "-r", "1", sim->Target()} + varbinds);
-    }
-    // The instances under a subtree (an empty subtree: none).
-    QStringList walk(const QString& subtree) const {
-        ToolResult r = RunNetSnmpTool("snmpwalk",
-                                      {"-v2c", "-c", "fennel", "-t", "2", "-r", "1", sim->Target(), subtree});
-        QStringList rows;
-        for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts))
-            if (line.startsWith('.') && !line.contains("No Such") && !line.contains("No more variables"))
-                rows << line.section(' ', 0, 0).mid(1);
-        return rows;
-    }
-    // The agent's value, "none" for a missing instance.
-    QString agent(const QString& oid) const {
-        const QString v = AgentValue(oid);
-        if (v.startsWith("No Such"))
-            return "none";
-        return QString(v).remove('"').trimmed();
-    }
-};
+class AclMaskSimTest : public SimToolFixture {};
 
 // Masks 1 (Ethernet, rules 1/1 and 1/2) and 2 (IP, rule 2/1) are there from
 // the start, and their unused entries add up with the switch's totals.

@@ -17,11 +17,6 @@
 
 namespace {
 
-bool AgentSet(const SimProcess& sim, const QStringList& triples) {
-    return RunNetSnmpTool("snmpset", QStringList{"-v2c", "-c", "harbour", sim.Target()} + triples).exitCode ==
-           0;
-}
-
 template <class F> void SaveScreenshot(F& form, const char* title) {
     form.setWindowTitle(QString(title) + "127.0.0.1");
     WaitUntil([] { return false; }, 300);
@@ -147,13 +142,14 @@ protected:
     // A VLAN made or deleted on the switch brings or takes its row.
     void RowsFollowTheVlans() {
         const QString status = "1.3.6.1.2.1.17.7.1.4.3.1.5.200";
-        ASSERT_TRUE(
-            AgentSet(*this->sim, {"1.3.6.1.2.1.17.7.1.4.3.1.2.200", "x", "C0000000", status, "i", "4"}));
+        ASSERT_EQ(
+            this->AgentSet({"1.3.6.1.2.1.17.7.1.4.3.1.2.200", "x", "C0000000", status, "i", "4"}).exitCode,
+            0);
         this->open();
         ASSERT_GE(vlanRow(200), 0);
         this->rows()->Select(vlanRow(200));
         EXPECT_TRUE(this->checked(fixed()).isEmpty());
-        ASSERT_TRUE(AgentSet(*this->sim, {status, "i", "6"}));
+        ASSERT_EQ(this->AgentSet({status, "i", "6"}).exitCode, 0);
         this->press("RefreshBtn");
         ASSERT_TRUE(this->waitComplete());
         EXPECT_EQ(vlanRow(200), -1);

@@ -25,10 +25,6 @@ protected:
     }
     QLineEdit* name() const { return ctl<QLineEdit>("edtName"); }
     TStackingPortUitForm* selector() const { return ports("gbStackingPort"); }
-    bool agentSet(const QStringList& triples) const {
-        return RunNetSnmpTool("snmpset", QStringList{"-v2c", "-c", "harbour", sim->Target()} + triples)
-                   .exitCode == 0;
-    }
     void expectMacAuthPortsKeptOut() {
         for (int port : {9, 10}) {
             EXPECT_FALSE(selector()->PortCheckBoxes[port - 1]->isChecked()) << port;
@@ -79,7 +75,7 @@ TEST_F(GuestVlanSimTest, SetSendsTheNameOnlyWhenChanged) {
 // A MAC-based access port the switch lists as a guest port reads unchecked
 // and disabled, and the next write names it a non-member.
 TEST_F(GuestVlanSimTest, MacAuthPortsWrittenAsNonMembers) {
-    ASSERT_TRUE(agentSet({kName, "s", "voice", kPorts, "x", "80c0000000000000"}));
+    ASSERT_EQ(AgentSet({kName, "s", "voice", kPorts, "x", "80c0000000000000"}).exitCode, 0);
     open();
     EXPECT_EQ(checked(selector()), QList<int>{1});
     expectMacAuthPortsKeptOut();
@@ -94,7 +90,7 @@ TEST_F(GuestVlanSimTest, MacAuthPortsWrittenAsNonMembers) {
 // Delete sends start(2) to the delete action alone; the switch clears the
 // guest VLAN and the screen shows that.
 TEST_F(GuestVlanSimTest, DeleteSendsTheActionAloneAndReadsAgain) {
-    ASSERT_TRUE(agentSet({kName, "s", "voice", kPorts, "x", "3000000000000000"}));
+    ASSERT_EQ(AgentSet({kName, "s", "voice", kPorts, "x", "3000000000000000"}).exitCode, 0);
     open();
     EXPECT_EQ(name()->text(), "voice");
     EXPECT_EQ(checked(selector()), QList<int>({3, 4}));
@@ -134,7 +130,7 @@ TEST_F(GuestVlanSimTest, RefusedNameShownInTheStatusBar) {
 TEST_F(GuestVlanSimTest, Screenshot) {
     if (qEnvironmentVariableIsEmpty("QRX_SCREENSHOT"))
         GTEST_SKIP() << "set QRX_SCREENSHOT to a file name";
-    ASSERT_TRUE(agentSet({kName, "s", "voice", kPorts, "x", "3000000000000000"}));
+    ASSERT_EQ(AgentSet({kName, "s", "voice", kPorts, "x", "3000000000000000"}).exitCode, 0);
     TGuestVlanForm& f = open();
     f.setWindowTitle("Guest VLAN: 127.0.0.1");
     WaitUntil([] { return false; }, 300);

@@ -17,12 +17,6 @@
 
 namespace {
 
-// What the agent answers with snmpset (beside the screen under test).
-bool AgentSet(const SimProcess& sim, const QStringList& triples) {
-    return RunNetSnmpTool("snmpset", QStringList{"-v2c", "-c", "harbour", sim.Target()} + triples).exitCode ==
-           0;
-}
-
 // Leaves an edit as the operator's Tab would: its constraint checks it.
 void leave(QLineEdit* edit) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
@@ -207,7 +201,7 @@ TEST_F(VlanCurrentSimTest, ShowsTheSelectedVlansPortsAndClearsThem) {
     // empty editor.
     rows()->Select(vlanRow(1));
     EXPECT_EQ(checked(untagged()).size(), 12);
-    ASSERT_TRUE(AgentSet(*sim, {"1.3.6.1.2.1.17.7.1.4.3.1.5.100", "i", "6"}));
+    ASSERT_EQ(AgentSet({"1.3.6.1.2.1.17.7.1.4.3.1.5.100", "i", "6"}).exitCode, 0);
     press("RefreshBtn");
     ASSERT_TRUE(waitComplete());
     expectCleared();
@@ -285,7 +279,7 @@ TEST_F(GarpSimTest, TimesAtAndAroundTheLimits) {
         EXPECT_EQ(relay->Sets.size(), 1u);
         EXPECT_EQ(agent(kGarp + "1.4"), c.taken ? QString(c.time) : QString("20"));
         if (c.taken) { // back to the start for the next case
-            ASSERT_TRUE(AgentSet(*sim, {kGarp + "1.4", "i", "20"}));
+            ASSERT_EQ(AgentSet({kGarp + "1.4", "i", "20"}).exitCode, 0);
         }
         press("RefreshBtn");
         ASSERT_TRUE(waitComplete());

@@ -2,9 +2,8 @@
 // net-snmp's tools: each refused request names its error and changes
 // nothing (a request with one good and one bad varbind included), and what
 // follows a change of the static VLANs or the guest VLAN's delete action.
-#include "tests/support/SimFixture.h"
+#include "tests/support/SimToolFixture.h"
 
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,17 +23,10 @@ const QString kGuestName = "1.3.6.1.4.1.32473.12.30.1.1.0";
 const QString kGuestPorts = "1.3.6.1.4.1.32473.12.30.1.2.0";
 const QString kGuestDelete = "1.3.6.1.4.1.32473.12.30.1.3.0";
 
-class VlanInfoAgentTest : public SimFixture {
+class VlanInfoAgentTest : public SimToolFixture {
 protected:
-    void SetUp() override {
-        if (QStandardPaths::findExecutable("snmpset").isEmpty())
-            GTEST_SKIP() << "snmpset not installed";
-        SimFixture::SetUp();
-    }
-    ToolResult set(const QStringList& triples) const {
-        return RunNetSnmpTool("snmpset", QStringList{"-v2c", "-c", "harbour", sim->Target()} + triples);
-    }
-    QString get(const QString& oid) const { return AgentValue(oid).remove('"').remove(' ').trimmed(); }
+    // Port lists as hex digits without blanks.
+    QString get(const QString& oid) const { return agent(oid).remove(' '); }
 };
 
 // Every refusal names the rule's error; nothing the request named changes.
@@ -102,8 +94,8 @@ TEST_F(VlanInfoAgentTest, TablesFollowTheStaticVlans) {
             EXPECT_EQ(get(table + QString::number(column) + ".300"), "00000000") << table.toStdString();
     ASSERT_EQ(set({kVlanStatus + "100", "i", "6"}).exitCode, 0);
     EXPECT_EQ(get(kPvid + "4"), "1") << "the port is back in VLAN 1";
-    EXPECT_TRUE(get(kForwardAll + "2.100").startsWith("NoSuch"));
-    EXPECT_TRUE(get(kUnregistered + "2.100").startsWith("NoSuch"));
+    EXPECT_TRUE(get(kForwardAll + "2.100").startsWith("none"));
+    EXPECT_TRUE(get(kUnregistered + "2.100").startsWith("none"));
 
     // VLAN 1 forwards all to port 1 (static) and port 2 (learned).
     ASSERT_EQ(set({kForwardAll + "2.1", "x", "20000000", kForwardAll + "3.1", "x", "40000000"}).exitCode, 0);

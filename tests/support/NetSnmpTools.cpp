@@ -33,3 +33,18 @@ QString SnmpGetValue(const QString& target, const QString& oid) {
         return "(snmpget did not finish)";
     return r.out.trimmed();
 }
+
+ToolResult SnmpSet(const QString& target, const QStringList& varbinds) {
+    return RunNetSnmpTool("snmpset",
+                          QStringList{"-v2c", "-c", "harbour", "-t", "2", "-r", "1", target} + varbinds);
+}
+
+QStringList SnmpWalkInstances(const QString& target, const QString& subtree) {
+    const ToolResult r =
+        RunNetSnmpTool("snmpwalk", {"-v2c", "-c", "fennel", "-t", "2", "-r", "1", target, subtree});
+    QStringList instances;
+    for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts))
+        if (line.startsWith('.') && !line.contains("No Such") && !line.contains("No more variables"))
+            instances << line.section(' ', 0, 0).mid(1);
+    return instances;
+}

@@ -17,3 +17,12 @@ ToolResult RunNetSnmpTool(const QString& tool, const QStringList& args, int time
 // One instance's value as `snmpget -Oqv` prints it over v2c with the read
 // community "fennel", trimmed; "(snmpget did not finish)" when it hangs.
 QString SnmpGetValue(const QString& target, const QString& oid);
+
+// snmpset of `varbinds` ("OID", "type", "value", ...) over v2c with the
+// write community "harbour".
+ToolResult SnmpSet(const QString& target, const QStringList& varbinds);
+
+// The instances snmpwalk finds under `subtree` over v2c with the read
+// community "fennel" (numeric, without the leading dot); none for an empty
+// subtree.
+QStringList SnmpWalkInstances(const QString& target, const QString& subtree);

@@ -47,6 +47,12 @@ protected:
     }
     // What the agent holds, read with net-snmp's snmpget (value only).
     QString AgentValue(const QString& oid) const { return SnmpGetValue(sim->Target(), oid); }
+    // Sets with net-snmp's snmpset ("OID", "type", "value", ...), beside the program.
+    ToolResult AgentSet(const QStringList& varbinds) const { return SnmpSet(sim->Target(), varbinds); }
+    // The instances the agent serves under a subtree, walked with snmpwalk.
+    QStringList AgentInstances(const QString& subtree) const {
+        return SnmpWalkInstances(sim->Target(), subtree);
+    }
 
     std::unique_ptr<SimProcess> sim;
     std::unique_ptr<SetRecorder> relay;
