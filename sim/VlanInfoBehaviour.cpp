@@ -132,7 +132,7 @@ Behaviour::Verdict VlanInfoBehaviour::CheckRow(const MibStore& store, RowChange&
 void VlanInfoBehaviour::Committed(MibStore& store, const std::vector<RowChange>& rows,
                                   const std::vector<ScalarChange>& scalars, uint64_t /*nowCs*/) {
     for (const ScalarChange& sc : scalars) {
-        if (sc.object->name != "guestVlanDeleteState" || sc.after.asInt() != kGuestDeleteStart)
+        if (sc.object->name != "guestVlanDelete" || sc.after.asInt() != kGuestDeleteStart)
             continue;
         if (MibValue* v = store.Scalar("guestVlanName"))
             *v = MibValue::Octets("");

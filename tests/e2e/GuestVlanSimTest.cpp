@@ -14,6 +14,7 @@ namespace {
 const QString kName = "1.3.6.1.4.1.32473.12.30.1.1.0";
 const QString kPorts = "1.3.6.1.4.1.32473.12.30.1.2.0";
 const QString kDelete = "1.3.6.1.4.1.32473.12.30.1.3.0";
+const QString kMacAuthPorts = "1.3.6.1.4.1.32473.12.35.1.5.0";
 
 class GuestVlanSimTest : public Layer2ScreenFixture<TGuestVlanForm> {
 protected:
@@ -38,8 +39,8 @@ protected:
 // The name goes with the ports when changed, and not when left as read.
 TEST_F(GuestVlanSimTest, SetSendsTheNameOnlyWhenChanged) {
     open();
-    EXPECT_TRUE(name()->text().isEmpty()) << "no guest VLAN yet";
-    EXPECT_TRUE(checked(selector()).isEmpty());
+    EXPECT_EQ(name()->text(), "guest");
+    EXPECT_EQ(checked(selector()), QList<int>({1, 2}));
     expectMacAuthPortsKeptOut();
 
     struct Case {
@@ -49,9 +50,9 @@ TEST_F(GuestVlanSimTest, SetSendsTheNameOnlyWhenChanged) {
         const char* octets;
     };
     const Case kCases[] = {
-        {"voice", {5, 6}, {kName, kPorts}, "0c00000000000000"},
-        {"voice", {1}, {kPorts}, "8c00000000000000"},
-        {"lobby", {}, {kName, kPorts}, "8c00000000000000"},
+        {"voice", {5, 6}, {kName, kPorts}, "cc00000000000000"},
+        {"voice", {3}, {kPorts}, "ec00000000000000"},
+        {"lobby", {}, {kName, kPorts}, "ec00000000000000"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -72,19 +73,25 @@ TEST_F(GuestVlanSimTest, SetSendsTheNameOnlyWhenChanged) {
     EXPECT_TRUE(Dialogs::History().isEmpty());
 }
 
-// A MAC-based access port the switch lists as a guest port reads unchecked
-// and disabled, and the next write names it a non-member.
+// A port that joins the MAC-based access VLAN on the switch is cleared and
+// disabled at the next read, whatever the operator had ticked, and the next
+// write names it a non-member.
 TEST_F(GuestVlanSimTest, MacAuthPortsWrittenAsNonMembers) {
-    ASSERT_EQ(AgentSet({kName, "s", "voice", kPorts, "x", "80c0000000000000"}).exitCode, 0);
     open();
-    EXPECT_EQ(checked(selector()), QList<int>{1});
-    expectMacAuthPortsKeptOut();
+    check(selector(), {3});
+    ASSERT_EQ(AgentSet({kMacAuthPorts, "x", "20c0"}).exitCode, 0);
+    press("RefreshBtn");
+    ASSERT_TRUE(waitComplete());
+    EXPECT_FALSE(selector()->PortCheckBoxes[2]->isEnabled());
+    check(selector(), {4});
     relay->Sets.clear();
     press("SetBtn");
     ASSERT_TRUE(waitComplete());
     ASSERT_EQ(relay->Sets.size(), 1u);
     EXPECT_EQ(relay->Oids(0), QStringList{kPorts});
-    EXPECT_EQ(agentPorts(kPorts), "8000000000000000");
+    EXPECT_EQ(relay->Sets[0][0].value.octets, QByteArray::fromHex("d000000000000000")) << "ports 1, 2 and 4";
+    EXPECT_FALSE(selector()->PortCheckBoxes[2]->isChecked());
+    EXPECT_TRUE(Dialogs::History().isEmpty());
 }
 
 // Delete sends start(2) to the delete action alone; the switch clears the
@@ -119,11 +126,11 @@ TEST_F(GuestVlanSimTest, RefusedNameShownInTheStatusBar) {
     relay->HoldAfter = -1;
     relay->Release();
     ASSERT_TRUE(waitComplete());
-    EXPECT_EQ(agent(kName), "");
-    name()->setText("guest");
+    EXPECT_EQ(agent(kName), "guest");
+    name()->setText("lobby");
     press("SetBtn");
     ASSERT_TRUE(waitComplete());
-    EXPECT_EQ(agent(kName), "guest");
+    EXPECT_EQ(agent(kName), "lobby");
     EXPECT_TRUE(Dialogs::History().isEmpty());
 }
 
