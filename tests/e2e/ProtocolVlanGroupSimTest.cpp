@@ -135,7 +135,11 @@ TEST_F(ProtocolVlanGroupSimTest, AddChecksInOrderAndSendsNothing) {
         EXPECT_EQ(Dialogs::ShownTexts(), QStringList{c.text});
         EXPECT_TRUE(form->DataComplete);
     }
+    // Delete without a template chosen from the list sends nothing either.
+    fill("ethernet", "0800", "1");
+    form->DeleteBtnClick();
     EXPECT_TRUE(relay->Sets.empty());
+    EXPECT_EQ(agent(kRowStatus + "1.2.8.0"), "1");
     EXPECT_EQ(agent(kRowStatus + "1.2.8.1"), "none");
 }
 
