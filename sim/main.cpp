@@ -21,6 +21,7 @@
 #include "TimeRangeBehaviour.h"
 #include "TrustedHostBehaviour.h"
 #include "VlanBehaviour.h"
+#include "VlanInfoBehaviour.h"
 
 #include <csignal>
 #include <cstdio>
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
 
     DeviceBehaviour device(store);
     VlanBehaviour vlans(store);
+    VlanInfoBehaviour vlanInfo;
     TimeRangeBehaviour timeRanges;
     AclMaskBehaviour masks;
     AclRuleBehaviour rules;
@@ -121,8 +123,9 @@ int main(int argc, char** argv) {
     MbaBehaviour mba;
     ProbeBehaviour probe;
     CounterGrowth counters(schema);
-    SimAgent agent(store, {&device, &vlans, &timeRanges, &masks, &rules, &bindings, &bulwark, &aacServers,
-                           &trustedHosts, &pings, &files, &configs, &summerTime, &mba, &probe, &counters});
+    SimAgent agent(store,
+                   {&device, &vlans, &vlanInfo, &timeRanges, &masks, &rules, &bindings, &bulwark, &aacServers,
+                    &trustedHosts, &pings, &files, &configs, &summerTime, &mba, &probe, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -10,6 +10,18 @@
 #include "screens/acl/PktContentMaskForm.h"
 #include "screens/acl/TimeRangeForm.h"
 #include "screens/layer2/DscpColorMapForm.h"
+#include "screens/layer2/ForwardUnregisteredInformationForm.h"
+#include "screens/layer2/GARPForm.h"
+#include "screens/layer2/GuestVlanForm.h"
+#include "screens/layer2/MacStatisticTableForm.h"
+#include "screens/layer2/MulticastFilterInformationForm.h"
+#include "screens/layer2/MulticastForwardingInformationForm.h"
+#include "screens/layer2/ProtocolVLANGroupForm.h"
+#include "screens/layer2/TpGroupDestinationForwardedForm.h"
+#include "screens/layer2/UnicastFilterInformationForm.h"
+#include "screens/layer2/VLanCurrentTableForm.h"
+#include "screens/layer2/VLanGeneralInfoForm.h"
+#include "screens/layer2/VLanPortInfomationForm.h"
 #include "screens/layer2/VlanStaticForm.h"
 #include "screens/layer3/DhcpPermitForm.h"
 #include "screens/security/AAASrvCtrlForm.h"
@@ -90,6 +102,19 @@ constexpr ScreenRow kScreens[] = {
     {"TfrmAgentSupportedUpdateFiles", Open<TfrmAgentSupportedUpdateFiles>},
     {"TSummerTimeForm", Open<TSummerTimeForm>},
     {"TMBAControlForm", Open<TMBAControlForm>},
+    // VLAN information, GARP, guest and protocol VLANs, forwarding and filtering
+    {"TVLanGeneralInfoForm", Open<TVLanGeneralInfoForm>},
+    {"TVLanPortInfomationForm", Open<TVLanPortInfomationForm>},
+    {"TVLanCurrentTableForm", Open<TVLanCurrentTableForm>},
+    {"TGARPForm", Open<TGARPForm>},
+    {"TGuestVlanForm", Open<TGuestVlanForm>},
+    {"TProtocolVLANGroupForm", Open<TProtocolVLANGroupForm>},
+    {"TUnicastFilterInformationForm", Open<TUnicastFilterInformationForm>},
+    {"TMulticastFilterInformationForm", Open<TMulticastFilterInformationForm>},
+    {"TTpGroupDestinationForwardedForm", Open<TTpGroupDestinationForwardedForm>},
+    {"TMulticastForwardingInformationForm", Open<TMulticastForwardingInformationForm>},
+    {"TForwardUnregisteredInformationForm", Open<TForwardUnregisteredInformationForm>},
+    {"TMacStatisticTableForm", Open<TMacStatisticTableForm>},
 };
 
 } // namespace

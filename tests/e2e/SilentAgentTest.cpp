@@ -4,6 +4,7 @@
 #include "snmp/Request.h"
 #include "snmp/Session.h"
 #include "snmp/SnmpStack.h"
+#include "tests/support/BlockMeter.h"
 #include "tests/support/FakeAgent.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/ParamName.h"
@@ -24,32 +25,6 @@ namespace {
 // Far above a send that only queues a datagram, far below the 2 s time-out
 // that a send waiting on the network would take.
 constexpr qint64 kBlockedMs = 250;
-
-// The largest gap between the ticks of a 10 ms timer: the longest time the
-// UI thread did not get back to its event loop.
-class BlockMeter {
-public:
-    BlockMeter() {
-        m_clock.start();
-        m_last = 0;
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.elapsed();
-            m_largest = std::max(m_largest, now - m_last);
-            m_last = now;
-        });
-        m_timer.start(10);
-    }
-    qint64 LargestGap() {
-        const qint64 now = m_clock.elapsed();
-        return std::max(m_largest, now - m_last);
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_largest = 0;
-};
 
 constexpr VarDescriptor kSysGroup[] = {
     {"1.3.6.1.2.1.1.1", "sysDescr", SynDisplayString, AccReadOnly},
