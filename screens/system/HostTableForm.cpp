@@ -72,7 +72,8 @@ constexpr TableScreenSpec kSpec{.Caption = "Host Table",
 
 } // namespace
 
-THostTableForm::THostTableForm(QWidget* parent, int portCount) : TTableScreen(parent, portCount, kSpec) {
+THostTableForm::THostTableForm(QWidget* parent, int portCount)
+    : TDialogTableScreen(parent, portCount, kSpec) {
     m_dialog = new TEditDialog(this, *TableBinding, kDialog);
     m_dialog->setObjectName(QStringLiteral("THostTableEditForm"));
     m_dialog->AddButton("Set Checked", "SetCheckedBtn", [this] { SetCheckedClick(); });
@@ -158,34 +159,5 @@ void THostTableForm::SetCheckedClick() {
     if (withMask)
         columns.push_back(ColMask);
     columns.push_back(ColStatus);
-    m_dialog->hide();
-    RunCycle(*TableBinding, [this, &columns] {
-        WriteChain(*TableBinding, {std::move(columns)}, [this](bool ok) {
-            RefreshAfterWrite(ok);
-            m_dialog->Clear();
-        });
-    });
-}
-
-void THostTableForm::DeleteBtnClick() {
-    if (!TableBinding || List()->SelectedRow() < 0) {
-        Dialogs::Info(this, QStringLiteral("Choose the item first."));
-        return;
-    }
-    if (!CheckReady(TableBinding))
-        return;
-    // A host goes with destroy alone.
-    m_dialog->SelectValue(ColStatus, RowStatus::Destroy);
-    RunCycle(*TableBinding, [this] {
-        WriteChain(*TableBinding, {{ColStatus}}, [this](bool ok) {
-            RefreshAfterWrite(ok);
-            m_dialog->Clear();
-        });
-    });
-}
-
-void THostTableForm::RowSelected(int row, bool selected) {
-    TTableScreen::RowSelected(row, selected);
-    if (QPushButton* add = Button(Spec().Buttons.Add))
-        add->setEnabled(true);
+    WriteFromDialog(std::move(columns));
 }

@@ -1,7 +1,5 @@
 #pragma once
-#include "screens/TableScreen.h"
-
-class TEditDialog;
+#include "screens/DialogTableScreen.h"
 
 // The trusted hosts (agentTrustedHostTable): rows 1-10, an address and a
 // subnet mask each, the only stations the switch accepts management from.
@@ -15,20 +13,14 @@ class TEditDialog;
 //
 //   THostTableForm form(mainWindow);  // reads the table at once
 //   form.ShowModal();
-class THostTableForm : public TTableScreen {
+class THostTableForm : public TDialogTableScreen {
     Q_OBJECT
 public:
     explicit THostTableForm(QWidget* parent = nullptr, int portCount = kQrx5112Ports);
 
     void AddBtnClick() override;
-    void DeleteBtnClick() override;
     void SetCheckedClick(); // the dialog's "Set Checked"
-    TEditDialog* Dialog() const { return m_dialog; }
-
-protected:
-    void RowSelected(int row, bool selected) override;
 
 private:
     bool stationStaysTrusted(const QString& ip, const QString& mask);
-    TEditDialog* m_dialog = nullptr;
 };

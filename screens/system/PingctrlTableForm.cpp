@@ -104,7 +104,7 @@ bool InRange(const QString& text, int lo, int hi) {
 } // namespace
 
 TPingctrlTableForm::TPingctrlTableForm(QWidget* parent, int portCount)
-    : TTableScreen(parent, portCount, kSpec) {
+    : TDialogTableScreen(parent, portCount, kSpec) {
     m_dialog = new TEditDialog(this, *TableBinding, kDialog);
     m_dialog->setObjectName(QStringLiteral("TPingcrtlEditForm"));
     m_dialog->AddButton("Set Checked", "SetCheckedBtn", [this] { SetCheckedClick(); });
@@ -199,35 +199,6 @@ void TPingctrlTableForm::SetCheckedClick() {
         m_dialog->SelectValue(ColStatus, RowStatus::CreateAndGo);
         columns.push_back(ColStatus);
     }
-    m_dialog->hide();
     m_mode = DialogMode::None;
-    RunCycle(*TableBinding, [this, &columns] {
-        WriteChain(*TableBinding, {std::move(columns)}, [this](bool ok) {
-            RefreshAfterWrite(ok);
-            m_dialog->Clear();
-        });
-    });
-}
-
-void TPingctrlTableForm::DeleteBtnClick() {
-    if (!TableBinding || List()->SelectedRow() < 0) {
-        Dialogs::Info(this, QStringLiteral("Choose the item first."));
-        return;
-    }
-    if (!CheckReady(TableBinding))
-        return;
-    // A test goes with destroy alone.
-    m_dialog->SelectValue(ColStatus, RowStatus::Destroy);
-    RunCycle(*TableBinding, [this] {
-        WriteChain(*TableBinding, {{ColStatus}}, [this](bool ok) {
-            RefreshAfterWrite(ok);
-            m_dialog->Clear();
-        });
-    });
-}
-
-void TPingctrlTableForm::RowSelected(int row, bool selected) {
-    TTableScreen::RowSelected(row, selected);
-    if (QPushButton* add = Button(Spec().Buttons.Add))
-        add->setEnabled(true);
+    WriteFromDialog(std::move(columns));
 }

@@ -1,7 +1,5 @@
 #pragma once
-#include "screens/TableScreen.h"
-
-class TEditDialog;
+#include "screens/DialogTableScreen.h"
 
 // The ping tests (DISMAN-PING-MIB pingCtlTable), by owner and test name:
 // target address, time-out, probe count, admin status and description.
@@ -15,7 +13,7 @@ class TEditDialog;
 //
 //   TPingctrlTableForm form(mainWindow);  // reads the tests at once
 //   form.ShowModal();
-class TPingctrlTableForm : public TTableScreen {
+class TPingctrlTableForm : public TDialogTableScreen {
     Q_OBJECT
 public:
     enum class DialogMode { None, Add, Edit };
@@ -24,17 +22,11 @@ public:
 
     void AddBtnClick() override;
     void SetBtnClick() override; // "Edit"
-    void DeleteBtnClick() override;
-    void SetCheckedClick(); // the dialog's "Set Checked"
-    TEditDialog* Dialog() const { return m_dialog; }
+    void SetCheckedClick();      // the dialog's "Set Checked"
     DialogMode Mode() const { return m_mode; }
-
-protected:
-    void RowSelected(int row, bool selected) override;
 
 private:
     void openDialog(DialogMode mode);
     bool fieldsAccepted();
-    TEditDialog* m_dialog = nullptr;
     DialogMode m_mode = DialogMode::None;
 };

@@ -80,7 +80,7 @@ bool SyslogPort(const QString& text) {
 } // namespace
 
 TSystemLogHostForm::TSystemLogHostForm(QWidget* parent, int portCount)
-    : TTableScreen(parent, portCount, kSpec) {
+    : TDialogTableScreen(parent, portCount, kSpec) {
     m_dialog = new TEditDialog(this, *TableBinding, kDialog);
     m_dialog->setObjectName(QStringLiteral("TLogHostEditForm"));
     m_dialog->AddButton("Set", "DlgSetBtn", [this] { DialogSetClick(); });
@@ -174,35 +174,6 @@ void TSystemLogHostForm::DialogSetClick() {
             continue;
         columns.push_back(item);
     }
-    m_dialog->hide();
     m_mode = DialogMode::None;
-    RunCycle(*TableBinding, [this, &columns] {
-        WriteChain(*TableBinding, {std::move(columns)}, [this](bool ok) {
-            RefreshAfterWrite(ok);
-            m_dialog->Clear();
-        });
-    });
-}
-
-void TSystemLogHostForm::DeleteBtnClick() {
-    if (!TableBinding || List()->SelectedRow() < 0) {
-        Dialogs::Info(this, QStringLiteral("Choose the item first."));
-        return;
-    }
-    if (!CheckReady(TableBinding))
-        return;
-    // A server goes with destroy alone.
-    m_dialog->SelectValue(ColStatus, RowStatus::Destroy);
-    RunCycle(*TableBinding, [this] {
-        WriteChain(*TableBinding, {{ColStatus}}, [this](bool ok) {
-            RefreshAfterWrite(ok);
-            m_dialog->Clear();
-        });
-    });
-}
-
-void TSystemLogHostForm::RowSelected(int row, bool selected) {
-    TTableScreen::RowSelected(row, selected);
-    if (QPushButton* add = Button(Spec().Buttons.Add))
-        add->setEnabled(true);
+    WriteFromDialog(std::move(columns));
 }

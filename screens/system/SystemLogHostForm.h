@@ -1,7 +1,5 @@
 #pragma once
-#include "screens/TableScreen.h"
-
-class TEditDialog;
+#include "screens/DialogTableScreen.h"
 
 // The system log servers (swSysLogServerTable): up to four hosts, by index
 // 1-4, that receive the switch's log messages. Lists them, adds or edits one
@@ -15,7 +13,7 @@ class TEditDialog;
 //
 //   TSystemLogHostForm form(mainWindow);  // reads the table at once
 //   form.ShowModal();
-class TSystemLogHostForm : public TTableScreen {
+class TSystemLogHostForm : public TDialogTableScreen {
     Q_OBJECT
 public:
     enum class DialogMode { None, Add, Edit };
@@ -24,18 +22,12 @@ public:
 
     void AddBtnClick() override;
     void SetBtnClick() override; // "Edit": opens the dialog on the selected server
-    void DeleteBtnClick() override;
-    void DialogSetClick(); // the dialog's "Set"
-    TEditDialog* Dialog() const { return m_dialog; }
+    void DialogSetClick();       // the dialog's "Set"
     DialogMode Mode() const { return m_mode; }
-
-protected:
-    void RowSelected(int row, bool selected) override;
 
 private:
     bool fieldsAccepted();
     QString addressText() const;
-    TEditDialog* m_dialog = nullptr;
     DialogMode m_mode = DialogMode::None;
     QString m_shownAddress; // the edited server's address as the list shows it
 };
