@@ -5,7 +5,7 @@
 // boxes and port boxes by name.
 #include "tests/e2e/AclMaskScreenTest.h"
 
-#include <QCoreApplication>
+#include <QCheckBox>
 
 namespace aclruletest {
 
@@ -64,6 +64,7 @@ protected:
     }
     // An empty editor for a new rule with its IDs typed.
     void newRule(const char* profileEdit, const char* accessEdit, int profile, int access) {
+        this->list()->Select(-1);
         this->form->ClearEditor(); // as a lost selection leaves it
         this->type(profileEdit, QString::number(profile));
         this->type(accessEdit, QString::number(access));
