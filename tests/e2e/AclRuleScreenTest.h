@@ -35,8 +35,8 @@ inline QStringList Cells(const QString& entry, std::initializer_list<int> column
 // offset 4.
 inline QStringList Ipv6MaskSeed() {
     const QString m = kAcl + ".2.4.1.";
-    return {m + "4.3", "i", "3", m + "5.3", "x", "ffffffffffffffff0000000000000000", m + "10.3", "s", "v6",
-            m + "7.3", "i",  "4"};
+    return {m + "4.3",  "i", "3",  m + "5.3", "x", "ffffffffffffffff0000000000000000",
+            m + "10.3", "s", "v6", m + "7.3", "i", "4"};
 }
 inline QStringList PktMaskSeed() {
     const QString m = kAcl + ".2.8.1.";

@@ -31,7 +31,8 @@ struct EtherTraits {
     static QStringList Seed() { return {}; }
     static constexpr int Profile = 1, Permit = 13, Port = 14, Status = 15, Octets = 8;
     static constexpr const char *ProfileEdit = "MaskIDEdit", *AccessEdit = "AccessEdit";
-    static constexpr const char *ProfileEmpty = "Mask ID must be set!", *PermitText = "'Permit' option must be checked.";
+    static constexpr const char *ProfileEmpty = "Mask ID must be set!",
+                                *PermitText = "'Permit' option must be checked.";
     static constexpr bool HasStop = true;
 };
 struct IpTraits {
@@ -40,7 +41,8 @@ struct IpTraits {
     static QStringList Seed() { return {}; }
     static constexpr int Profile = 2, Permit = 20, Port = 21, Status = 22, Octets = 8;
     static constexpr const char *ProfileEdit = "IPRuleEdit", *AccessEdit = "AccessIDEdit";
-    static constexpr const char *ProfileEmpty = "Mask ID must be set!", *PermitText = "Permit option must be checked.";
+    static constexpr const char *ProfileEmpty = "Mask ID must be set!",
+                                *PermitText = "Permit option must be checked.";
     static constexpr bool HasStop = true;
 };
 struct Ipv6Traits {
@@ -49,7 +51,8 @@ struct Ipv6Traits {
     static QStringList Seed() { return Ipv6MaskSeed(); }
     static constexpr int Profile = 3, Permit = 10, Port = 11, Status = 12, Octets = 8;
     static constexpr const char *ProfileEdit = "edtRuleID", *AccessEdit = "edtRuleAccessID";
-    static constexpr const char *ProfileEmpty = "Rule ID must be set.", *PermitText = "Permit option must be checked.";
+    static constexpr const char *ProfileEmpty = "Rule ID must be set.",
+                                *PermitText = "Permit option must be checked.";
     static constexpr bool HasStop = true;
 };
 struct PktTraits {
@@ -58,7 +61,8 @@ struct PktTraits {
     static QStringList Seed() { return PktMaskSeed(); }
     static constexpr int Profile = 4, Permit = 16, Port = 17, Status = 18, Octets = 8;
     static constexpr const char *ProfileEdit = "edtProfile", *AccessEdit = "edtAccess";
-    static constexpr const char *ProfileEmpty = "IP Rule ID must be set.", *PermitText = "Permit option must be checked.";
+    static constexpr const char *ProfileEmpty = "IP Rule ID must be set.",
+                                *PermitText = "Permit option must be checked.";
     static constexpr bool HasStop = true;
 };
 struct CpuEtherTraits {
@@ -67,7 +71,8 @@ struct CpuEtherTraits {
     static QStringList Seed() { return {}; }
     static constexpr int Profile = 1, Permit = 8, Port = 10, Status = 9, Octets = 4;
     static constexpr const char *ProfileEdit = "ProfileIDEdit", *AccessEdit = "AccessEdit";
-    static constexpr const char *ProfileEmpty = "Profile ID must be set.", *PermitText = "Permit option must be checked.";
+    static constexpr const char *ProfileEmpty = "Profile ID must be set.",
+                                *PermitText = "Permit option must be checked.";
     static constexpr bool HasStop = false;
 };
 struct CpuIpTraits {
@@ -76,7 +81,8 @@ struct CpuIpTraits {
     static QStringList Seed() { return {}; }
     static constexpr int Profile = 2, Permit = 15, Port = 17, Status = 16, Octets = 8;
     static constexpr const char *ProfileEdit = "ProfileIDEdit", *AccessEdit = "AccessEdit";
-    static constexpr const char *ProfileEmpty = "Profile ID must be set.", *PermitText = "Permit option must be checked.";
+    static constexpr const char *ProfileEmpty = "Profile ID must be set.",
+                                *PermitText = "Permit option must be checked.";
     static constexpr bool HasStop = false;
 };
 struct CpuPktTraits {
@@ -85,7 +91,8 @@ struct CpuPktTraits {
     static QStringList Seed() { return {}; }
     static constexpr int Profile = 4, Permit = 8, Port = 10, Status = 9, Octets = 4;
     static constexpr const char *ProfileEdit = "ProfileIDEdit", *AccessEdit = "AccessEdit";
-    static constexpr const char *ProfileEmpty = "Profile ID must be set.", *PermitText = "Permit option must be checked.";
+    static constexpr const char *ProfileEmpty = "Profile ID must be set.",
+                                *PermitText = "Permit option must be checked.";
     static constexpr bool HasStop = false;
 };
 struct CpuIpv6Traits {
@@ -94,7 +101,8 @@ struct CpuIpv6Traits {
     static QStringList Seed() { return {}; }
     static constexpr int Profile = 3, Permit = 7, Port = 9, Status = 8, Octets = 8;
     static constexpr const char *ProfileEdit = "ProfileIDEdit", *AccessEdit = "AccessEdit";
-    static constexpr const char *ProfileEmpty = "Profile ID must be set.", *PermitText = "Permit option must be checked.";
+    static constexpr const char *ProfileEmpty = "Profile ID must be set.",
+                                *PermitText = "Permit option must be checked.";
     static constexpr bool HasStop = false;
 };
 

@@ -41,9 +41,7 @@ TEST_F(IPRuleSimTest, SendsExactlyTheTickedColumns) {
              type("SourceIPEdit", "10.20.40.0");
          },
          {4, 20, 21, 22}},
-        {"a typed destination left unticked",
-         [this] { type("DestIPEdit", "10.1.1.1"); },
-         {20, 21, 22}},
+        {"a typed destination left unticked", [this] { type("DestIPEdit", "10.1.1.1"); }, {20, 21, 22}},
         {"tcp destination port",
          [this] {
              choose("ProtocolComboBox", "tcp");
@@ -135,24 +133,23 @@ TEST_F(IPRuleSimTest, InputChecksNameTheField) {
              type("DestIPEdit", "10.20.30");
          },
          "Invalid Destination IP Address", "DestIPEdit"},
-        {"ticked and empty", [this] { tick("cbxDscp"); }, "Some check field is empty!",
-         "DSCPEdit"},
+        {"ticked and empty", [this] { tick("cbxDscp"); }, "Some check field is empty!", "DSCPEdit"},
         {"DSCP and ToS replaced together",
          [this] {
              tick("cbxEnableReplaceDSCP");
              tick("cbxRepTosState");
          },
          TAclRuleForm::kDscpOrTosText, "EnableReplaceDSCPComboBox"},
-        {"VLAN-based VID empty", [this] { tick("VLANBaseChkBox"); },
-         "Some check field is empty!", "VLANBasedVIDEdit"},
+        {"VLAN-based VID empty", [this] { tick("VLANBaseChkBox"); }, "Some check field is empty!",
+         "VLANBasedVIDEdit"},
         {"VLAN-based VID 4095",
          [this] {
              tick("VLANBaseChkBox");
              type("VLANBasedVIDEdit", "4095");
          },
          "VLAN Based VID should between 1-4094", "VLANBasedVIDEdit"},
-        {"rule VLAN name empty", [this] { form->RuleVlan()->setChecked(true); },
-         "Some check field is empty!", "RuleVLANNameEdit"},
+        {"rule VLAN name empty", [this] { form->RuleVlan()->setChecked(true); }, "Some check field is empty!",
+         "RuleVLANNameEdit"},
         {"RX rate above the limit",
          [this] {
              tick("cbxRxRate");
@@ -181,8 +178,8 @@ TEST_F(IPRuleSimTest, ChoicesSwitchTheirFields) {
         const char* name;
         QStringList on;
     };
-    const QStringList fields = {"cbxType",   "cbxCode", "cbxSourcePort", "cbxDestPort",
-                                "cbxFBs", "cbxProtocolID", "cbxUserMask"};
+    const QStringList fields = {"cbxType", "cbxCode",       "cbxSourcePort", "cbxDestPort",
+                                "cbxFBs",  "cbxProtocolID", "cbxUserMask"};
     const Protocol protocols[] = {
         {"none", {}},
         {"icmp", {"cbxType", "cbxCode"}},
