@@ -255,6 +255,10 @@ TYPED_TEST(AclRuleScreensSimTest, WritesWaitForTheRunningRead) {
     EXPECT_TRUE(this->relay->Sets.empty());
     EXPECT_EQ(this->agent(this->cell(T::Status, 12)), "1");
     EXPECT_EQ(this->agent(this->cell(T::Status, 13)), "none");
+    // The screen reads again afterwards.
+    this->press("RefreshBtn");
+    ASSERT_TRUE(this->waitComplete());
+    EXPECT_GE(this->rowOf(T::Profile, 12), 0);
 }
 
 // "Check All" ticks every enabled box (and "Rule VLAN"), never a disabled
