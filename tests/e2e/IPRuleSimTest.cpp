@@ -241,10 +241,11 @@ TEST_F(IPRuleSimTest, ChoicesSwitchTheirFields) {
 }
 
 // A listed rule shows with the rules applied to its values; Edit sends the
-// ticked columns and its ports. A port list shorter than 8 octets reads as
-// those ports clear and goes back whole.
+// ticked columns and its ports. A port list shorter than 8 octets (or
+// empty) reads as those ports clear and goes back whole.
 TEST_F(IPRuleSimTest, ASelectedRuleShowsAndEdits) {
     ASSERT_TRUE(agentSet({cell(21, 30), "x", "80000000", cell(22, 30), "i", "4"}));
+    ASSERT_TRUE(agentSet({cell(21, 31), "x", "", cell(22, 31), "i", "4"}));
     open();
     list()->Select(rowOf(2, 1));
     EXPECT_EQ(edit("SourceIPEdit")->text(), "10.20.30.0");
@@ -271,6 +272,15 @@ TEST_F(IPRuleSimTest, ASelectedRuleShowsAndEdits) {
     EXPECT_EQ(relay->Oids(0), (QStringList{cell(20, 30), cell(21, 30)}));
     EXPECT_EQ(relay->Sets[0][1].value.octets, QByteArray("\x80\0\0\0\0\0\0\0", 8));
     EXPECT_EQ(agent(cell(20, 30)), "1");
+
+    // An empty list: no port shown; the one chosen goes out in 8 octets.
+    list()->Select(rowOf(2, 31));
+    for (int i = 0; i < 12; ++i)
+        EXPECT_FALSE(port(i)->isChecked()) << i;
+    choosePort(1);
+    ASSERT_TRUE(pressWrite("SetBtn")) << Dialogs::ShownTexts().join('\n').toStdString();
+    EXPECT_EQ(relay->Oids(0), QStringList{cell(21, 31)});
+    EXPECT_EQ(agent(cell(21, 31)), "40 00 00 00 00 00 00 00");
     EXPECT_TRUE(Dialogs::History().isEmpty());
 }
 
