@@ -40,13 +40,7 @@ const NxOptionList Ipv6OwnerOptions(kIpv6Owner, OptIntegerValues);
 } // namespace AclMask
 
 TAclMaskForm::TAclMaskForm(QWidget* parent, int portCount, const AclMaskSpec& spec)
-    : TBasicForm(parent, portCount, spec.Table, spec.Checked), m_spec(spec) {
-    // A mask of 32 hex digits is longer than its column's caption.
-    connect(TableBinding.data(), &NxSNMPRequest2Controls::RefreshEnded, this, [this] {
-        for (int column = 0; column < List()->ColumnCount(); ++column)
-            List()->resizeColumnToContents(column);
-    });
-}
+    : TBasicForm(parent, portCount, spec.Table, spec.Checked), m_spec(spec) {}
 
 void TAclMaskForm::Open() {
     ClearEditor();

@@ -2,6 +2,7 @@
 
 #include "snmp/AddressChecks.h"
 #include "views/Dialogs.h"
+#include "views/ListView.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -71,6 +72,12 @@ TBasicForm::TBasicForm(QWidget* parent, int portCount, const TableScreenSpec& sp
         CheckBoxes[row.Item] = check;
         ValueControls[row.Item] = control;
     }
+    // Masks, addresses and packet contents of 32 hex digits are longer than
+    // their columns' captions.
+    connect(TableBinding.data(), &NxSNMPRequest2Controls::RefreshEnded, this, [this] {
+        for (int column = 0; column < List()->ColumnCount(); ++column)
+            List()->resizeColumnToContents(column);
+    });
 }
 
 int TBasicForm::Tag(const QWidget* control) {

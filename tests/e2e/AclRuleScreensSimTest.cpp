@@ -288,4 +288,21 @@ TYPED_TEST(AclRuleScreensSimTest, CheckAllAndClearChecks) {
     }
 }
 
+// Pictures of the eight screens with a rule selected, for the eye:
+// QRX_SCREENSHOT=/tmp/rule.png under xvfb-run writes /tmp/rule-<table>.png.
+TYPED_TEST(AclRuleScreensSimTest, Screenshot) {
+    using T = TypeParam;
+    const QString path = qEnvironmentVariable("QRX_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "set QRX_SCREENSHOT to a file name";
+    ASSERT_TRUE(this->agentSet({this->cell(T::Status, 1), "i", "4"}) ||
+                !this->agent(this->cell(T::Status, 1)).contains("none"));
+    auto& f = this->open();
+    f.setWindowTitle("Rule: 127.0.0.1");
+    this->list()->Select(this->rowOf(T::Profile, 1));
+    WaitUntil([] { return false; }, 300); // let the window paint
+    const QString table = T::Entry().section('.', -3, -2).replace('.', '-');
+    EXPECT_TRUE(f.grab().save(QString(path).replace(".png", "-" + table + ".png")));
+}
+
 } // namespace
