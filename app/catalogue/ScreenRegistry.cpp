@@ -4,10 +4,18 @@
 #include "app/panel/ModelPortCount.h"
 #include "screens/ScreenBase.h"
 #include "screens/acl/AclCounterForm.h"
+#include "screens/acl/CPUFilterEthernetRuleForm.h"
+#include "screens/acl/CPUFilterIPRuleForm.h"
+#include "screens/acl/CPUFilterIPV6RuleForm.h"
+#include "screens/acl/CPUFilterPktCntRuleForm.h"
+#include "screens/acl/EthernetInformationRuleForm.h"
 #include "screens/acl/EthernetMaskInformationForm.h"
 #include "screens/acl/IPMaskInformationForm.h"
+#include "screens/acl/IPRuleForm.h"
 #include "screens/acl/IPv6MaskInfoForm.h"
+#include "screens/acl/Ipv6RuleForm.h"
 #include "screens/acl/PktContentMaskForm.h"
+#include "screens/acl/PktContentRuleForm.h"
 #include "screens/acl/TimeRangeForm.h"
 #include "screens/layer2/DscpColorMapForm.h"
 #include "screens/layer2/ForwardUnregisteredInformationForm.h"
@@ -115,6 +123,14 @@ constexpr ScreenRow kScreens[] = {
     {"TMulticastForwardingInformationForm", Open<TMulticastForwardingInformationForm>},
     {"TForwardUnregisteredInformationForm", Open<TForwardUnregisteredInformationForm>},
     {"TMacStatisticTableForm", Open<TMacStatisticTableForm>},
+    {"TEthernetInformationRuleForm", Open<TEthernetInformationRuleForm>},
+    {"TIPRuleForm", Open<TIPRuleForm>},
+    {"TPktContentRuleForm", Open<TPktContentRuleForm>},
+    {"TIpv6RuleForm", Open<TIpv6RuleForm>},
+    {"TCPUFilterEthernetRuleForm", Open<TCPUFilterEthernetRuleForm>},
+    {"TCPUFilterIPRuleForm", Open<TCPUFilterIPRuleForm>},
+    {"TCPUFilterPktCntRuleForm", Open<TCPUFilterPktCntRuleForm>},
+    {"TCPUFilterIPV6RuleForm", Open<TCPUFilterIPV6RuleForm>},
 };
 
 } // namespace

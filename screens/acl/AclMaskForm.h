@@ -28,12 +28,6 @@ extern const NxOptionList OwnerOptions;
 extern const NxOptionList Ipv6OwnerOptions;
 } // namespace AclMask
 
-// A combo box's value after every clear.
-struct ItemValue {
-    int Item = 0;
-    int32_t Value = 0;
-};
-
 // What a mask screen is made of besides its table screen.
 struct AclMaskSpec {
     TableScreenSpec Table;

@@ -2,6 +2,7 @@
 
 #include "snmp/AddressChecks.h"
 #include "views/Dialogs.h"
+#include "views/ListView.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,10 +14,11 @@ namespace {
 
 constexpr const char* kTagProperty = "Tag";
 
-// The rule screens' port selector always has 64 boxes, whatever the table
-// data says; the model decides how many of them are shown.
-TableScreenSpec WithBasicPorts(TableScreenSpec spec) {
-    spec.PortListBits = TBasicForm::kPortBits;
+// The rule screens' port selector has as many boxes as the table's list has
+// bits, whatever the table data says; the model decides how many of them
+// are shown.
+TableScreenSpec WithBasicPorts(TableScreenSpec spec, int portBits) {
+    spec.PortListBits = portBits;
     return spec;
 }
 
@@ -37,8 +39,9 @@ bool IsEmpty(const QWidget* control) {
 
 } // namespace
 
-TBasicForm::TBasicForm(QWidget* parent, int portCount, const TableScreenSpec& spec, CheckedRows rows)
-    : TTableScreen(parent, portCount, WithBasicPorts(spec)), m_portItem(PortItem(spec.Editor)) {
+TBasicForm::TBasicForm(QWidget* parent, int portCount, const TableScreenSpec& spec, CheckedRows rows,
+                       int portBits)
+    : TTableScreen(parent, portCount, WithBasicPorts(spec, portBits)), m_portItem(PortItem(spec.Editor)) {
     const int count = TableBinding->Request.VarList.Count();
     CheckBoxes.fill(nullptr, count);
     ValueControls.fill(nullptr, count);

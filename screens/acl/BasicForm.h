@@ -2,6 +2,7 @@
 #include "screens/TableScreen.h"
 
 #include <QList>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,12 @@ struct CheckedRow {
 };
 using CheckedRows = std::span<const CheckedRow>;
 
+// A combo box's value after every clear.
+struct ItemValue {
+    int Item = 0;
+    int32_t Value = 0;
+};
+
 // The base of the screens whose columns are optional (the access-list rule
 // screens, the CPU filter rule screens, the IPv6 mask screen): a kit table
 // screen whose CheckedRows put a check box beside each optional column,
@@ -31,9 +38,10 @@ using CheckedRows = std::span<const CheckedRow>;
 // address checks. A write sends the ticked columns (TickedItems) and what
 // the screen adds.
 //
-// The port column is the editor's PortList row: 64 check boxes (8 octets), of
-// which the model's ports are shown; a port list the switch returns shorter
-// reads as "those ports clear".
+// The port column is the editor's PortList row: 64 check boxes (8 octets)
+// unless the table's list is shorter (a 4-octet list has 32), of which the
+// model's ports are shown; a port list the switch returns shorter reads as
+// "those ports clear".
 //
 //   constexpr CheckedRow kChecked[] = {
 //       {.Item = 4, .Check = "Source IP Address", .CheckName = "cbxSourceIP", .Name = "SourceIPEdit"},
@@ -50,7 +58,8 @@ public:
     static constexpr int kPortBits = 64;
     static constexpr const char* kNoPortText = "You must choose at least 1 port!";
 
-    TBasicForm(QWidget* parent, int portCount, const TableScreenSpec& spec, CheckedRows rows);
+    TBasicForm(QWidget* parent, int portCount, const TableScreenSpec& spec, CheckedRows rows,
+               int portBits = kPortBits);
 
     // Per item of the list, in item order: the check box (none where the
     // column has none) and the value control (none where it has none).
