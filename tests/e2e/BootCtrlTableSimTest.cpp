@@ -65,6 +65,10 @@ TEST_F(BootCtrlTableSimTest, AddChecksAndTheFourServerLimit) {
     }
     EXPECT_EQ(list()->RowCount(), 6);
     EXPECT_EQ(agent(status("System", "10.90.90.5")), "none");
+    // The switch keeps the limit too.
+    const ToolResult fifth = AgentSet({status("System", "10.90.90.5"), "i", "4"});
+    EXPECT_TRUE(fifth.all().contains("resourceUnavailable")) << fifth.all().toStdString();
+    EXPECT_EQ(agent(status("System", "10.90.90.5")), "none");
 }
 
 // A server for an interface the switch lacks is refused: the refusal is
