@@ -9,6 +9,7 @@
 #include "DeviceBehaviour.h"
 #include "FileTransferBehaviour.h"
 #include "ImpbBehaviour.h"
+#include "IpInterfaceBehaviour.h"
 #include "MbaBehaviour.h"
 #include "MibSchema.h"
 #include "MibStore.h"
@@ -122,10 +123,11 @@ int main(int argc, char** argv) {
     SummerTimeBehaviour summerTime;
     MbaBehaviour mba;
     ProbeBehaviour probe;
+    IpInterfaceBehaviour ipInterfaces;
     CounterGrowth counters(schema);
-    SimAgent agent(store,
-                   {&device, &vlans, &vlanInfo, &timeRanges, &masks, &rules, &bindings, &bulwark, &aacServers,
-                    &trustedHosts, &pings, &files, &configs, &summerTime, &mba, &probe, &counters});
+    SimAgent agent(store, {&device, &vlans, &vlanInfo, &timeRanges, &masks, &rules, &bindings, &bulwark,
+                           &aacServers, &trustedHosts, &pings, &files, &configs, &summerTime, &mba, &probe,
+                           &ipInterfaces, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -31,7 +31,12 @@
 #include "screens/layer2/VLanGeneralInfoForm.h"
 #include "screens/layer2/VLanPortInfomationForm.h"
 #include "screens/layer2/VlanStaticForm.h"
+#include "screens/layer3/ArpIpv6ControlForm.h"
+#include "screens/layer3/BootCtrlTableForm.h"
 #include "screens/layer3/DhcpPermitForm.h"
+#include "screens/layer3/IpCtrlForm.h"
+#include "screens/layer3/Ipv6AddressControlForm.h"
+#include "screens/layer3/Ipv6StaticRouteForm.h"
 #include "screens/security/AAASrvCtrlForm.h"
 #include "screens/security/BulwarkCtrlForm.h"
 #include "screens/security/EnableMethodForm.h"
@@ -131,6 +136,12 @@ constexpr ScreenRow kScreens[] = {
     {"TCPUFilterIPRuleForm", Open<TCPUFilterIPRuleForm>},
     {"TCPUFilterPktCntRuleForm", Open<TCPUFilterPktCntRuleForm>},
     {"TCPUFilterIPV6RuleForm", Open<TCPUFilterIPV6RuleForm>},
+    // IP interfaces, IPv6 addresses, routes and neighbours, DHCP relay servers
+    {"TIpCtrlForm", Open<TIpCtrlForm>},
+    {"TIPv6AddressControlForm", Open<TIPv6AddressControlForm>},
+    {"TIpv6StaticRouteForm", Open<TIpv6StaticRouteForm>},
+    {"TARPIPV6ControlForm", Open<TARPIPV6ControlForm>},
+    {"TBOOTCtrlTableForm", Open<TBOOTCtrlTableForm>},
 };
 
 } // namespace
