@@ -7,8 +7,9 @@
 
 #include <QPushButton>
 
-TDialogTableScreen::TDialogTableScreen(QWidget* parent, int portCount, const TableScreenSpec& spec)
-    : TTableScreen(parent, portCount, spec) {}
+TDialogTableScreen::TDialogTableScreen(QWidget* parent, int portCount, const TableScreenSpec& spec,
+                                       AddWhileSelected add)
+    : TTableScreen(parent, portCount, spec), m_addWhileSelected(add) {}
 
 void TDialogTableScreen::WriteFromDialog(std::vector<int> columns) {
     if (!TableBinding)
@@ -31,7 +32,10 @@ void TDialogTableScreen::DeleteBtnClick() {
         return;
     // A row goes with destroy alone.
     const int status = Spec().StatusItem;
-    m_dialog->SelectValue(status, RowStatus::Destroy);
+    if (m_dialog->Control(status))
+        m_dialog->SelectValue(status, RowStatus::Destroy);
+    else
+        SelectValue(status, RowStatus::Destroy); // a hidden control of the screen
     RunCycle(*TableBinding, [this, status] {
         WriteChain(*TableBinding, {{status}}, [this](bool ok) {
             RefreshAfterWrite(ok);
@@ -42,6 +46,8 @@ void TDialogTableScreen::DeleteBtnClick() {
 
 void TDialogTableScreen::RowSelected(int row, bool selected) {
     TTableScreen::RowSelected(row, selected);
+    if (m_addWhileSelected == AddWhileSelected::No)
+        return;
     if (QPushButton* add = Button(Spec().Buttons.Add))
         add->setEnabled(true);
 }

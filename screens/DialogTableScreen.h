@@ -7,7 +7,8 @@ class TEditDialog;
 
 // A table screen whose rows are added and changed through an edit dialog
 // (TEditDialog, made by the screen and kept in m_dialog): Add stays enabled
-// whatever is selected (the dialog opens for a new row), a write goes out
+// whatever is selected unless the screen asks otherwise (the dialog opens
+// for a new row), a write goes out
 // from the dialog's fields and is followed by a read and an emptied dialog,
 // and Delete removes the selected row with destroy alone.
 //
@@ -19,7 +20,9 @@ class TEditDialog;
 class TDialogTableScreen : public TTableScreen {
     Q_OBJECT
 public:
-    TDialogTableScreen(QWidget* parent, int portCount, const TableScreenSpec& spec);
+    enum class AddWhileSelected : bool { No, Yes };
+    TDialogTableScreen(QWidget* parent, int portCount, const TableScreenSpec& spec,
+                       AddWhileSelected add = AddWhileSelected::Yes);
 
     TEditDialog* Dialog() const { return m_dialog; }
     // "Choose the item first." without a row; otherwise destroy alone.
@@ -32,4 +35,7 @@ protected:
     void WriteFromDialog(std::vector<int> columns);
 
     TEditDialog* m_dialog = nullptr;
+
+private:
+    AddWhileSelected m_addWhileSelected;
 };

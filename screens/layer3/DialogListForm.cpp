@@ -13,7 +13,7 @@
 
 TDialogListForm::TDialogListForm(QWidget* parent, int portCount, const TableScreenSpec& spec,
                                  std::span<const DialogRow> rows, const char* setCaption)
-    : TTableScreen(parent, portCount, spec) {
+    : TDialogTableScreen(parent, portCount, spec, AddWhileSelected::No) {
     m_dialog = new TEditDialog(this, *TableBinding, rows);
     m_dialog->AddButton(setCaption, "DlgSetBtn", [this] { DialogSetClick(); });
     m_dialog->AddButton("Close", "DlgCloseBtn", [this] { m_dialog->hide(); });
@@ -39,25 +39,6 @@ void TDialogListForm::AddBtnClick() {
     List()->Select(-1);
     PrepareAdd();
     m_dialog->Open(AddCaption() + TableBinding->Request.Device.address);
-}
-
-void TDialogListForm::DeleteBtnClick() {
-    if (!TableBinding || List()->SelectedRow() < 0) {
-        Dialogs::Info(this, QStringLiteral("Choose the item first."));
-        return;
-    }
-    if (!CheckReady(TableBinding))
-        return;
-    // A row goes with destroy alone.
-    SelectStatus(RowStatus::Destroy);
-    RunCycle(*TableBinding, [this] {
-        WriteChain(*TableBinding, {{Spec().StatusItem}}, [this](bool ok) {
-            RefreshAfterWrite(ok);
-            m_dialog->Clear();
-        });
-    });
-    if (QPushButton* del = Button(Spec().Buttons.Delete))
-        del->setEnabled(false);
 }
 
 void TDialogListForm::DialogWrite(std::vector<int> columns) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/TableScreen.h"
+#include "screens/DialogTableScreen.h"
 
 #include <functional>
 #include <span>
@@ -20,15 +20,13 @@ struct DialogRow;
 //       StartFirstRead();
 //   }
 //   void TMyForm::DialogSetClick() { if (checks pass) DialogWrite({ColStatus}); }
-class TDialogListForm : public TTableScreen {
+class TDialogListForm : public TDialogTableScreen {
     Q_OBJECT
 public:
     TDialogListForm(QWidget* parent, int portCount, const TableScreenSpec& spec,
                     std::span<const DialogRow> rows, const char* setCaption);
 
-    TEditDialog* Dialog() const { return m_dialog; }
     void AddBtnClick() override;
-    void DeleteBtnClick() override;
     // The dialog's write button.
     virtual void DialogSetClick() = 0;
 
@@ -51,6 +49,4 @@ protected:
     bool RequirePrefix(int item);
     // Chooses the row status in the dialog, or in the screen's hidden control.
     void SelectStatus(int32_t value);
-
-    TEditDialog* m_dialog = nullptr;
 };
