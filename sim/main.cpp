@@ -16,6 +16,7 @@
 #include "ProbeBehaviour.h"
 #include "SimAgent.h"
 #include "SimOptions.h"
+#include "SnoopingBehaviour.h"
 #include "SummerTimeBehaviour.h"
 #include "TableGenerators.h"
 #include "TimeRangeBehaviour.h"
@@ -122,10 +123,11 @@ int main(int argc, char** argv) {
     SummerTimeBehaviour summerTime;
     MbaBehaviour mba;
     ProbeBehaviour probe;
+    SnoopingBehaviour snooping;
     CounterGrowth counters(schema);
     SimAgent agent(store,
                    {&device, &vlans, &vlanInfo, &timeRanges, &masks, &rules, &bindings, &bulwark, &aacServers,
-                    &trustedHosts, &pings, &files, &configs, &summerTime, &mba, &probe, &counters});
+                    &trustedHosts, &pings, &files, &configs, &summerTime, &mba, &probe, &snooping, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

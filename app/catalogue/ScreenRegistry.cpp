@@ -24,6 +24,12 @@
 #include "screens/layer2/VLanPortInfomationForm.h"
 #include "screens/layer2/VlanStaticForm.h"
 #include "screens/layer3/DhcpPermitForm.h"
+#include "screens/multicast/MulticastVlanForm.h"
+#include "screens/multicast/SnoopingDataDrivenGroupForm.h"
+#include "screens/multicast/SnoopingForwardingForm.h"
+#include "screens/multicast/SnoopingGroupForm.h"
+#include "screens/multicast/SnoopingRouterPortsForm.h"
+#include "screens/multicast/SnoopingStaticGroupForm.h"
 #include "screens/security/AAASrvCtrlForm.h"
 #include "screens/security/BulwarkCtrlForm.h"
 #include "screens/security/EnableMethodForm.h"
@@ -115,6 +121,19 @@ constexpr ScreenRow kScreens[] = {
     {"TMulticastForwardingInformationForm", Open<TMulticastForwardingInformationForm>},
     {"TForwardUnregisteredInformationForm", Open<TForwardUnregisteredInformationForm>},
     {"TMacStatisticTableForm", Open<TMacStatisticTableForm>},
+    // IGMP and MLD snooping, multicast VLANs and router ports
+    {"TIGMPSnoopingForwardingForm", Open<TIGMPSnoopingForwardingForm>},
+    {"TMLDSnoopingForwardingTableForm", Open<TMLDSnoopingForwardingTableForm>},
+    {"TIGMPSnoopingGroupForm", Open<TIGMPSnoopingGroupForm>},
+    {"TMLDSnoopingGroupForm", Open<TMLDSnoopingGroupForm>},
+    {"TIGMPSnoopingStaticGroupForm", Open<TIGMPSnoopingStaticGroupForm>},
+    {"TMLDSnoopingStaticGroupForm", Open<TMLDSnoopingStaticGroupForm>},
+    {"TIGMPSnoopingDataDrivenLearingGroupForm", Open<TIGMPSnoopingDataDrivenLearingGroupForm>},
+    {"TMLDSnoopingDataDrivenLearingGroupForm", Open<TMLDSnoopingDataDrivenLearingGroupForm>},
+    {"TIGMPRouterPortsForm", Open<TIGMPRouterPortsForm>},
+    {"TMLDRouterProtsForm", Open<TMLDRouterProtsForm>},
+    {"TIGMPMulticastVlanForm", Open<TIGMPMulticastVlanForm>},
+    {"TMLDMulticastVlanForm", Open<TMLDMulticastVlanForm>},
 };
 
 } // namespace
