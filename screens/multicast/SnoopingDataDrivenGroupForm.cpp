@@ -75,5 +75,6 @@ const TableScreenSpec kSpecs[] = {
 TSnoopingDataDrivenGroupScreen::TSnoopingDataDrivenGroupScreen(QWidget* parent, int portCount,
                                                                SnoopingProtocol protocol)
     : TTableScreen(parent, portCount, kSpecs[int(protocol)]) {
+    FitAddressEdit(Control(ColGroup), protocol);
     StartFirstRead();
 }

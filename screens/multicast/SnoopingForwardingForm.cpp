@@ -53,5 +53,7 @@ constexpr TableScreenSpec kSpecs[] = {
 
 TSnoopingForwardingScreen::TSnoopingForwardingScreen(QWidget* parent, int portCount, SnoopingProtocol protocol)
     : TTableScreen(parent, portCount, kSpecs[int(protocol)]) {
+    for (int item : {int(ColSource), int(ColGroup)})
+        FitAddressEdit(Control(item), protocol);
     StartFirstRead();
 }

@@ -2,6 +2,8 @@
 
 #include "snmp/AddressChecks.h"
 
+#include <QWidget>
+
 bool CheckGroupAddress(SnoopingProtocol protocol, const QString& text, QString* reason) {
     QString why;
     if (protocol == SnoopingProtocol::Igmp) {
@@ -23,4 +25,13 @@ bool CheckGroupAddress(SnoopingProtocol protocol, const QString& text, QString* 
 QString GroupAddressRefusal(SnoopingProtocol protocol) {
     return protocol == SnoopingProtocol::Igmp ? QStringLiteral("IP Address in not valid.")
                                               : QStringLiteral("IPV6 Address in not valid.");
+}
+
+void FitAddressEdit(QWidget* edit, SnoopingProtocol protocol) {
+    if (!edit)
+        return;
+    const QString widest = protocol == SnoopingProtocol::Igmp ? QStringLiteral("255.255.255.255")
+                                                              : QString(32, QLatin1Char('F'));
+    // Room for the frame and text margins beside the digits.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(widest) + 32);
 }

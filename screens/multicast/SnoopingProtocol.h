@@ -17,3 +17,7 @@ bool CheckGroupAddress(SnoopingProtocol protocol, const QString& text, QString* 
 // "IP Address in not valid." or its IPv6 twin: the screen's word after the
 // check's own.
 QString GroupAddressRefusal(SnoopingProtocol protocol);
+
+// Widens an address edit so that a whole address shows: 32 hex digits for
+// MLD, a dotted quad for IGMP.
+void FitAddressEdit(QWidget* edit, SnoopingProtocol protocol);

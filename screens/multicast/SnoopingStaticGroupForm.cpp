@@ -65,6 +65,7 @@ constexpr TableScreenSpec kSpecs[] = {
 
 TSnoopingStaticGroupScreen::TSnoopingStaticGroupScreen(QWidget* parent, int portCount, SnoopingProtocol protocol)
     : TTableScreen(parent, portCount, kSpecs[int(protocol)]), m_protocol(protocol) {
+    FitAddressEdit(Control(ColGroup), protocol);
     ClearEditor();
     StartFirstRead();
 }
