@@ -113,6 +113,23 @@ protected:
                 return r;
         return -1;
     }
+    // A switch that stops answering is shown as such, not as an empty table;
+    // once it answers again Refresh reads the rows.
+    void expectSilentShownThenRecovered() {
+        Screen& f = this->open();
+        const int rows = f.List()->RowCount();
+        ASSERT_GT(rows, 0);
+        SessionDefaults().timeout = 30;
+        this->relay->HoldAfter = 0;
+        this->press("btnGet");
+        ASSERT_TRUE(this->waitComplete());
+        EXPECT_FALSE(f.StatusErrors().isEmpty()) << f.StatusLines().join('\n').toStdString();
+        this->relay->HoldAfter = -1;
+        this->relay->Release();
+        this->press("btnGet");
+        ASSERT_TRUE(this->waitComplete());
+        EXPECT_EQ(f.List()->RowCount(), rows);
+    }
     // An octet string as the agent holds it, in hex digits.
     QString agentHex(const QString& oid) const {
         QString hex = this->AgentValue(oid);
@@ -228,21 +245,8 @@ TYPED_TEST(SnoopingStaticGroupSimTest, AgentRefusalShownAndScreenUsableAfter) {
     EXPECT_GE(this->rowOf(P::kStaticList, "100", P::kNewGroup), 0);
 }
 
-// A switch that stops answering is shown as such, not as an empty table;
-// once it answers again Refresh reads the groups.
 TYPED_TEST(SnoopingStaticGroupSimTest, SilentSwitchShownThenRecovered) {
-    using P = TypeParam;
-    this->open();
-    SessionDefaults().timeout = 30;
-    this->relay->HoldAfter = 0;
-    this->press("btnGet");
-    ASSERT_TRUE(this->waitComplete());
-    EXPECT_FALSE(this->form->StatusErrors().isEmpty()) << this->form->StatusLines().join('\n').toStdString();
-    this->relay->HoldAfter = -1;
-    this->relay->Release();
-    this->press("btnGet");
-    ASSERT_TRUE(this->waitComplete());
-    EXPECT_GE(this->rowOf(P::kStaticList, "1", P::kServedStatic), 0);
+    this->expectSilentShownThenRecovered();
 }
 
 // ---- forwarding and group tables (read only) ----
@@ -470,6 +474,17 @@ TYPED_TEST(MulticastVlanSimTest, ClosingDuringARead) {
         ASSERT_TRUE(this->waitComplete());
         EXPECT_TRUE(f.close());
     }
+}
+
+// The same for the other screens that once hid a silent switch.
+TYPED_TEST(SnoopingGroupSimTest, SilentSwitchShownThenRecovered) {
+    this->expectSilentShownThenRecovered();
+}
+TYPED_TEST(SnoopingRouterPortsSimTest, SilentSwitchShownThenRecovered) {
+    this->expectSilentShownThenRecovered();
+}
+TYPED_TEST(MulticastVlanSimTest, SilentSwitchShownThenRecovered) {
+    this->expectSilentShownThenRecovered();
 }
 
 #define MULTICAST_SCREENSHOT(Suite)                                                                    \
