@@ -17,6 +17,7 @@
 #include "ProbeBehaviour.h"
 #include "SimAgent.h"
 #include "SimOptions.h"
+#include "SnoopingBehaviour.h"
 #include "SummerTimeBehaviour.h"
 #include "TableGenerators.h"
 #include "TimeRangeBehaviour.h"
@@ -124,10 +125,11 @@ int main(int argc, char** argv) {
     MbaBehaviour mba;
     ProbeBehaviour probe;
     IpInterfaceBehaviour ipInterfaces;
+    SnoopingBehaviour snooping;
     CounterGrowth counters(schema);
     SimAgent agent(store, {&device, &vlans, &vlanInfo, &timeRanges, &masks, &rules, &bindings, &bulwark,
                            &aacServers, &trustedHosts, &pings, &files, &configs, &summerTime, &mba, &probe,
-                           &ipInterfaces, &counters});
+                           &ipInterfaces, &snooping, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

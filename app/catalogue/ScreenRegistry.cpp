@@ -37,6 +37,12 @@
 #include "screens/layer3/IpCtrlForm.h"
 #include "screens/layer3/Ipv6AddressControlForm.h"
 #include "screens/layer3/Ipv6StaticRouteForm.h"
+#include "screens/multicast/MulticastVlanForm.h"
+#include "screens/multicast/SnoopingDataDrivenGroupForm.h"
+#include "screens/multicast/SnoopingForwardingForm.h"
+#include "screens/multicast/SnoopingGroupForm.h"
+#include "screens/multicast/SnoopingRouterPortsForm.h"
+#include "screens/multicast/SnoopingStaticGroupForm.h"
 #include "screens/security/AAASrvCtrlForm.h"
 #include "screens/security/BulwarkCtrlForm.h"
 #include "screens/security/EnableMethodForm.h"
@@ -142,6 +148,19 @@ constexpr ScreenRow kScreens[] = {
     {"TIpv6StaticRouteForm", Open<TIpv6StaticRouteForm>},
     {"TARPIPV6ControlForm", Open<TARPIPV6ControlForm>},
     {"TBOOTCtrlTableForm", Open<TBOOTCtrlTableForm>},
+    // IGMP and MLD snooping, multicast VLANs and router ports
+    {"TIGMPSnoopingForwardingForm", Open<TIGMPSnoopingForwardingForm>},
+    {"TMLDSnoopingForwardingTableForm", Open<TMLDSnoopingForwardingTableForm>},
+    {"TIGMPSnoopingGroupForm", Open<TIGMPSnoopingGroupForm>},
+    {"TMLDSnoopingGroupForm", Open<TMLDSnoopingGroupForm>},
+    {"TIGMPSnoopingStaticGroupForm", Open<TIGMPSnoopingStaticGroupForm>},
+    {"TMLDSnoopingStaticGroupForm", Open<TMLDSnoopingStaticGroupForm>},
+    {"TIGMPSnoopingDataDrivenLearingGroupForm", Open<TIGMPSnoopingDataDrivenLearingGroupForm>},
+    {"TMLDSnoopingDataDrivenLearingGroupForm", Open<TMLDSnoopingDataDrivenLearingGroupForm>},
+    {"TIGMPRouterPortsForm", Open<TIGMPRouterPortsForm>},
+    {"TMLDRouterProtsForm", Open<TMLDRouterProtsForm>},
+    {"TIGMPMulticastVlanForm", Open<TIGMPMulticastVlanForm>},
+    {"TMLDMulticastVlanForm", Open<TMLDMulticastVlanForm>},
 };
 
 } // namespace
