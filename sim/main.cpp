@@ -10,6 +10,7 @@
 #include "FileTransferBehaviour.h"
 #include "ImpbBehaviour.h"
 #include "MbaBehaviour.h"
+#include "PortControlBehaviour.h"
 #include "MibSchema.h"
 #include "MibStore.h"
 #include "PingBehaviour.h"
@@ -121,11 +122,12 @@ int main(int argc, char** argv) {
     ConfigControlBehaviour configs(uint64_t(opt.applySilenceMs) / 10);
     SummerTimeBehaviour summerTime;
     MbaBehaviour mba;
+    PortControlBehaviour portControl;
     ProbeBehaviour probe;
     CounterGrowth counters(schema);
     SimAgent agent(store,
                    {&device, &vlans, &vlanInfo, &timeRanges, &masks, &rules, &bindings, &bulwark, &aacServers,
-                    &trustedHosts, &pings, &files, &configs, &summerTime, &mba, &probe, &counters});
+                    &trustedHosts, &pings, &files, &configs, &summerTime, &mba, &probe, &portControl, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
