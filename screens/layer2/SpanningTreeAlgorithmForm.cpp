@@ -1,6 +1,7 @@
 #include "screens/layer2/SpanningTreeAlgorithmForm.h"
 
-#include "screens/layer2/SpanningTreeObjects.h"
+#include "snmp/OptionList.h"
+#include "snmp/Syntax.h"
 #include "views/Dialogs.h"
 #include "views/ProgressForm.h"
 
@@ -9,6 +10,16 @@
 #include <memory>
 
 namespace {
+
+constexpr OptionEntry kStpAlgorithmStates[] = {{2, "disabled"}, {3, "enabled"}, {}};
+const NxOptionList StpAlgorithmOptions(kStpAlgorithmStates, OptIntegerValues);
+
+// The switch-wide state of the device-control group.
+constexpr VarDescriptor StpAlgorithmDescriptors[] = {
+    {"1.3.6.1.4.1.32473.11.102.1.1.2.1.2.1", "Spanning Tree Algorithm", SynInteger, AccReadWrite,
+     &StpAlgorithmOptions},
+    {},
+};
 
 constexpr EditorRow kEditor[] = {
     {.Item = 0, .Label = "Spanning Tree Algorithm", .Kind = EditorKind::Combo, .Name = "ComboBox1"},
