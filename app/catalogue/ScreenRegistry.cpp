@@ -21,6 +21,7 @@
 #include "screens/layer2/PBridgeConfigForm.h"
 #include "screens/layer2/PortCapabilities8021dForm.h"
 #include "screens/layer2/ProtocolVLANGroupForm.h"
+#include "screens/layer2/STPInfoForm.h"
 #include "screens/layer2/SpanningTreeAlgorithmForm.h"
 #include "screens/layer2/TpGroupDestinationForwardedForm.h"
 #include "screens/layer2/TrafficSegmentationForm.h"
@@ -126,6 +127,7 @@ constexpr ScreenRow kScreens[] = {
     {"TPBridgeConfigForm", Open<TPBridgeConfigForm>},
     {"TPortCapabilities8021dForm", Open<TPortCapabilities8021dForm>},
     {"TSpanningTreeAlgorithmForm", Open<TSpanningTreeAlgorithmForm>},
+    {"TSTP_Info", Open<TSTP_Info>},
     {"Tdot3ControlForm", Open<Tdot3ControlForm>},
     {"Tdot3PauseForm", Open<Tdot3PauseForm>},
 };
