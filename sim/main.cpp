@@ -14,6 +14,7 @@
 #include "MibSchema.h"
 #include "MibStore.h"
 #include "PingBehaviour.h"
+#include "PortControlBehaviour.h"
 #include "ProbeBehaviour.h"
 #include "SimAgent.h"
 #include "SimOptions.h"
@@ -123,13 +124,15 @@ int main(int argc, char** argv) {
     ConfigControlBehaviour configs(uint64_t(opt.applySilenceMs) / 10);
     SummerTimeBehaviour summerTime;
     MbaBehaviour mba;
+    PortControlBehaviour portControl;
     ProbeBehaviour probe;
     IpInterfaceBehaviour ipInterfaces;
     SnoopingBehaviour snooping;
     CounterGrowth counters(schema);
-    SimAgent agent(store, {&device, &vlans, &vlanInfo, &timeRanges, &masks, &rules, &bindings, &bulwark,
-                           &aacServers, &trustedHosts, &pings, &files, &configs, &summerTime, &mba, &probe,
-                           &ipInterfaces, &snooping, &counters});
+    SimAgent agent(store,
+                   {&device,  &vlans,      &vlanInfo,     &timeRanges, &masks,       &rules,   &bindings,
+                    &bulwark, &aacServers, &trustedHosts, &pings,      &files,       &configs, &summerTime,
+                    &mba,     &probe,      &ipInterfaces, &snooping,   &portControl, &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

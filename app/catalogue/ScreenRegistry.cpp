@@ -17,6 +17,8 @@
 #include "screens/acl/PktContentMaskForm.h"
 #include "screens/acl/PktContentRuleForm.h"
 #include "screens/acl/TimeRangeForm.h"
+#include "screens/layer2/Dot3ControlForm.h"
+#include "screens/layer2/Dot3PauseForm.h"
 #include "screens/layer2/DscpColorMapForm.h"
 #include "screens/layer2/ForwardUnregisteredInformationForm.h"
 #include "screens/layer2/GARPForm.h"
@@ -24,8 +26,13 @@
 #include "screens/layer2/MacStatisticTableForm.h"
 #include "screens/layer2/MulticastFilterInformationForm.h"
 #include "screens/layer2/MulticastForwardingInformationForm.h"
+#include "screens/layer2/PBridgeConfigForm.h"
+#include "screens/layer2/PortCapabilities8021dForm.h"
 #include "screens/layer2/ProtocolVLANGroupForm.h"
+#include "screens/layer2/STPInfoForm.h"
+#include "screens/layer2/SpanningTreeAlgorithmForm.h"
 #include "screens/layer2/TpGroupDestinationForwardedForm.h"
+#include "screens/layer2/TrafficSegmentationForm.h"
 #include "screens/layer2/UnicastFilterInformationForm.h"
 #include "screens/layer2/VLanCurrentTableForm.h"
 #include "screens/layer2/VLanGeneralInfoForm.h"
@@ -161,6 +168,14 @@ constexpr ScreenRow kScreens[] = {
     {"TMLDRouterProtsForm", Open<TMLDRouterProtsForm>},
     {"TIGMPMulticastVlanForm", Open<TIGMPMulticastVlanForm>},
     {"TMLDMulticastVlanForm", Open<TMLDMulticastVlanForm>},
+    // Spanning tree, layer-2 device control, segmentation, 802.1p and Ethernet counters
+    {"TTrafficSegmentationForm", Open<TTrafficSegmentationForm>},
+    {"TPBridgeConfigForm", Open<TPBridgeConfigForm>},
+    {"TPortCapabilities8021dForm", Open<TPortCapabilities8021dForm>},
+    {"TSpanningTreeAlgorithmForm", Open<TSpanningTreeAlgorithmForm>},
+    {"TSTP_Info", Open<TSTP_Info>},
+    {"Tdot3ControlForm", Open<Tdot3ControlForm>},
+    {"Tdot3PauseForm", Open<Tdot3PauseForm>},
 };
 
 } // namespace
