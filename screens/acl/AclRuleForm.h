@@ -2,6 +2,8 @@
 #include "screens/acl/BasicForm.h"
 
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,6 +20,55 @@ constexpr int kActionGroup = 1;
 
 extern const NxOptionList PermitOptions;    // deny, permit, mirror
 extern const NxOptionList CpuPermitOptions; // deny, permit
+
+// The action rows the four access rule screens share: their items, the
+// constraints of the value edits and the two captions that differ by table.
+struct ActionRowItems {
+    int EnablePriority, Priority, ReplacePriority, ReplaceDscp, DscpValue, ReplaceTos, TosValue, RxRate;
+    const char* PriorityFormat;
+    const char* DscpValueFormat;
+    const char* TosValueFormat;
+    const char* RxRateFormat;
+    const char* ReplaceDscpCheck = "Enable Replace DSCP";
+    const char* DscpValueCheck = "Replace DSCP";
+};
+
+constexpr std::array<CheckedRow, 8> ActionRows(const ActionRowItems& a) {
+    constexpr EditorKind kCombo = EditorKind::Combo;
+    return {{
+        {a.EnablePriority, "Enable Priority", "cbxEnablePriority", kCombo, "%s", "EnablePriorityComboBox",
+         kActionGroup},
+        {a.Priority, "Priority", "cbxPriority", EditorKind::Edit, a.PriorityFormat, "PriorityEdit",
+         kActionGroup},
+        {a.ReplacePriority, "Replace Priority", "cbxReplacePriority", kCombo, "%s", "ReplacePriorityComboBox",
+         kActionGroup},
+        {a.ReplaceDscp, a.ReplaceDscpCheck, "cbxEnableReplaceDSCP", kCombo, "%s", "EnableReplaceDSCPComboBox",
+         kActionGroup},
+        {a.DscpValue, a.DscpValueCheck, "cbxDSCPValue", EditorKind::Edit, a.DscpValueFormat, "DSCPValueEdit",
+         kActionGroup},
+        {a.ReplaceTos, "Replace Tos State", "cbxRepTosState", kCombo, "%s", "RepTosStateComboBox",
+         kActionGroup},
+        {a.TosValue, "Replace Tos Value", "cbxRepTosValue", EditorKind::Edit, a.TosValueFormat,
+         "TosValueEdit", kActionGroup},
+        {a.RxRate, "RX Rate", "cbxRxRate", EditorKind::Edit, a.RxRateFormat, "RxRateEdit", kActionGroup},
+    }};
+}
+
+// A rule screen's check-box rows: its match rows, the shared action rows,
+// then its own last rows.
+template <size_t M, size_t T>
+constexpr std::array<CheckedRow, M + 8 + T>
+WithActions(const CheckedRow (&match)[M], const ActionRowItems& actions, const CheckedRow (&tail)[T]) {
+    std::array<CheckedRow, M + 8 + T> rows{};
+    size_t at = 0;
+    for (const CheckedRow& row : match)
+        rows[at++] = row;
+    for (const CheckedRow& row : ActionRows(actions))
+        rows[at++] = row;
+    for (const CheckedRow& row : tail)
+        rows[at++] = row;
+    return rows;
+}
 } // namespace AclRule
 
 // What the four CPU filter rule screens share: no Stop (their tables are
