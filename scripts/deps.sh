@@ -5,7 +5,7 @@
 set -euo pipefail
 
 PACKAGES=(qt6-base-dev libsnmp-dev snmp snmpd xvfb xauth cmake ninja-build g++ pkg-config
-          libgtest-dev libgmock-dev libgl-dev x11-utils)
+          libgtest-dev libgmock-dev libgl-dev x11-utils scdoc desktop-file-utils lintian)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -61,6 +61,22 @@ std::string MakePrivateDir() {
     return std::string();
 }
 
+// An installed simulator finds its data in the share folder beside its bin
+// folder; one run from the build folder finds the source tree's.
+std::string DefaultDataDir() {
+#ifdef QRX_SIM_INSTALLED_DATA_DIR
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path installed = (program.parent_path() / QRX_SIM_INSTALLED_DATA_DIR).lexically_normal();
+        if (fs::is_regular_file(installed / "system.schema", ec))
+            return installed.string();
+    }
+#endif
+    return QRX_SIM_DEFAULT_DATA_DIR;
+}
+
 int Fail(const std::string& message, int code = 2) {
     std::fprintf(stderr, "qrx5112-sim: %s\n", message.c_str());
     return code;
@@ -79,7 +95,7 @@ int main(int argc, char** argv) {
         return Fail(error);
     }
     if (opt.dataDir.empty())
-        opt.dataDir = QRX_SIM_DEFAULT_DATA_DIR;
+        opt.dataDir = DefaultDataDir();
 
     MibSchema schema;
     if (!DataLoader::LoadSchema(opt.dataDir, schema, error))
@@ -144,7 +160,7 @@ int main(int argc, char** argv) {
     if (!agent.Start({opt.listen, opt.stateDir, access}, error)) {
         rc = Fail(error, 1);
     } else {
-        std::printf("listening on %s\n", opt.listen.c_str());
+        std::printf("data from %s\nlistening on %s\n", opt.dataDir.c_str(), opt.listen.c_str());
         std::fflush(stdout);
         agent.Run(gStop);
     }
