@@ -241,18 +241,38 @@ QString DeviceFileDirectory(const HostRegistry& registry) {
     return directory;
 }
 
-QString DeviceFilePath(const QString& directory, const QString& address) {
+QStringList DeviceFilePaths(const QString& directory, const QString& address) {
     if (address.isEmpty())
         return {};
-    for (QChar c : address) {
+    for (QChar c : address)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
             return {};
+    if (!address.contains(QLatin1Char(':')))
+        return {NativePath(directory) + address + QStringLiteral(".cfg")};
+
+    // An IPv6 address: as given, without its brackets, then with every ":"
+    // as "-" (a name Windows accepts); in the registry's folder, then in the
+    // working directory.
+    QString bare = address;
+    if (bare.startsWith(QLatin1Char('[')) && bare.endsWith(QLatin1Char(']')))
+        bare = bare.mid(1, bare.size() - 2);
+    QStringList names;
+    for (const QString& name : {address, bare, QString(bare).replace(QLatin1Char(':'), QLatin1Char('-'))}) {
 #ifdef Q_OS_WIN
-        if (c == QLatin1Char(':'))
-            return {};
+        if (name.contains(QLatin1Char(':')))
+            continue;
 #endif
+        if (!names.contains(name))
+            names << name;
     }
-    return NativePath(directory) + address + QStringLiteral(".cfg");
+    QStringList directories{NativePath(directory)};
+    if (!directory.isEmpty())
+        directories << QString();
+    QStringList paths;
+    for (const QString& dir : directories)
+        for (const QString& name : names)
+            paths << dir + name + QStringLiteral(".cfg");
+    return paths;
 }
 
 bool ReadDeviceFile(const QString& path, NxSessionDefaults& d, MainSettingsText& t) {
@@ -341,10 +361,13 @@ void ApplyCommandLine(const QStringList& parameters, const QString& deviceFileDi
         }
 
         // Re-read for every parameter, so the file wins over earlier switches.
-        const QString path = DeviceFilePath(deviceFileDirectory, target.addressText);
-        if (!path.isEmpty() && ReadDeviceFile(path, d, t))
-            qCDebug(lcStartup).noquote().nospace()
-                << "parameter " << position << ": read device file " << path;
+        for (const QString& path : DeviceFilePaths(deviceFileDirectory, target.addressText)) {
+            if (ReadDeviceFile(path, d, t)) {
+                qCDebug(lcStartup).noquote().nospace()
+                    << "parameter " << position << ": read device file " << path;
+                break;
+            }
+        }
 
         const bool v3 = isVersion3(d, t);
         for (const SwitchRow& row : kSwitches) {

@@ -66,10 +66,16 @@ QString MessageDirectoryFrom(const QString& helpPath);
 void LoadMessageFiles(const QString& messageDirectory);
 // <ExePath>..\Conf\MBF\, replaced by the MibFile path when that key exists.
 QString DeviceFileDirectory(const HostRegistry& registry);
-// <directory><address>.cfg; "" when the address cannot be a file name (empty,
-// or holding a path separator or control character), so a command line
-// cannot make us read an arbitrary file.
-QString DeviceFilePath(const QString& directory, const QString& address);
+// The device files tried for an address, in order; the first that exists is
+// read. An IPv4 address or a name: <directory><address>.cfg alone. An IPv6
+// address (with or without brackets and zone) in <directory>, then, when
+// that is a folder of its own, in the working directory: the address as
+// given, without its brackets, then with each ":" replaced by "-"
+// ("fe80--1%eth0.cfg"); names holding ":" are not tried on Windows, which
+// refuses them. None when the address cannot be a file name (empty, or
+// holding a path separator or control character), so a command line cannot
+// make us read an arbitrary file.
+QStringList DeviceFilePaths(const QString& directory, const QString& address);
 
 // Reads every key of the device file into the target, in the file's fixed
 // order, and returns true. A file that does not exist, or that is refused (not

@@ -22,6 +22,7 @@
 #include <ws2tcpip.h>
 #else
 #include <arpa/inet.h>
+#include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -78,6 +79,26 @@ bool IsReservedInvalid(const QString& text) {
     return name == QLatin1String("invalid") || name.endsWith(QLatin1String(".invalid"));
 }
 
+// A zone ("%eth0", "%2") names the interface an address is reached through
+// (link-local addresses need one): an interface this machine has, or an
+// interface number.
+bool IsZone(const QString& zone) {
+    if (zone.isEmpty() || zone.size() > 15)
+        return false;
+    bool digits = true;
+    for (QChar c : zone)
+        digits = digits && c.isDigit() && c.unicode() < 128;
+    if (digits)
+        return zone.size() <= 10;
+#ifdef _WIN32
+    return false; // interfaces are numbered there
+#else
+    return if_nametoindex(zone.toLatin1().constData()) != 0;
+#endif
+}
+
+// IPv4 dotted, or IPv6 with or without brackets and with or without a zone.
+// IPv6 comes back in its canonical form, the zone kept ("fe80::1%eth0").
 std::optional<Resolved> NumericAddress(const QString& text) {
     const QByteArray latin = text.toLatin1();
     in_addr a4{};
@@ -86,11 +107,21 @@ std::optional<Resolved> NumericAddress(const QString& text) {
     QString inner = text;
     if (inner.startsWith(QLatin1Char('[')) && inner.endsWith(QLatin1Char(']')))
         inner = inner.mid(1, inner.size() - 2);
+    QString zone;
+    if (const qsizetype percent = inner.indexOf(QLatin1Char('%')); percent >= 0) {
+        zone = inner.mid(percent + 1);
+        inner.truncate(percent);
+        if (!IsZone(zone))
+            return std::nullopt;
+    }
     in6_addr a6{};
     if (inner.contains(QLatin1Char(':')) && inet_pton(AF_INET6, inner.toLatin1().constData(), &a6) == 1) {
         char canon[INET6_ADDRSTRLEN] = {};
         inet_ntop(AF_INET6, &a6, canon, sizeof canon);
-        return Resolved{QString::fromLatin1(canon), true};
+        QString address = QString::fromLatin1(canon);
+        if (!zone.isEmpty())
+            address += QLatin1Char('%') + zone;
+        return Resolved{address, true};
     }
     return std::nullopt;
 }
@@ -146,8 +177,8 @@ NameLookUp& ReplacedLookUp() {
     return lookUp;
 }
 
-// getaddrinfo for an IPv4 address (the agent's address family); may take as
-// long as the name server does, so it runs in a helper thread.
+// getaddrinfo for the agent's address, IPv4 first when the name has both;
+// may take as long as the name server does, so it runs in a helper thread.
 std::optional<Resolved> LookUp(const QByteArray& host) {
     if (const NameLookUp replaced = ReplacedLookUp()) {
         const std::optional<QString> address = replaced(QString::fromLatin1(host));
@@ -156,15 +187,26 @@ std::optional<Resolved> LookUp(const QByteArray& host) {
         return NumericAddress(*address);
     }
     addrinfo hints{};
-    hints.ai_family = AF_INET;
+    hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_DGRAM;
     addrinfo* list = nullptr;
     std::optional<Resolved> r;
-    if (getaddrinfo(host.constData(), nullptr, &hints, &list) == 0 && list) {
-        char text[INET_ADDRSTRLEN] = {};
-        const auto* in = reinterpret_cast<const sockaddr_in*>(list->ai_addr);
-        if (inet_ntop(AF_INET, &in->sin_addr, text, sizeof text))
+    if (getaddrinfo(host.constData(), nullptr, &hints, &list) == 0) {
+        const addrinfo* v4 = nullptr;
+        const addrinfo* v6 = nullptr;
+        for (const addrinfo* a = list; a; a = a->ai_next) {
+            if (a->ai_family == AF_INET && !v4)
+                v4 = a;
+            else if (a->ai_family == AF_INET6 && !v6)
+                v6 = a;
+        }
+        char text[INET6_ADDRSTRLEN] = {};
+        if (v4 && inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(v4->ai_addr)->sin_addr, text,
+                            sizeof text))
             r = Resolved{QString::fromLatin1(text), false};
+        else if (v6 && inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(v6->ai_addr)->sin6_addr,
+                                 text, sizeof text))
+            r = Resolved{QString::fromLatin1(text), true};
     }
     if (list)
         freeaddrinfo(list);

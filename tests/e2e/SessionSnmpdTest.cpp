@@ -376,7 +376,9 @@ TEST_F(SessionSnmpdTest, ManyGetNextRoundTrips) {
 }
 
 TEST(BuildTargetTest, InvalidAddressesThrow) {
-    for (const char* address : {"10.1.1.300", "agent.invalid", "", "1.2.3", "10.1.1.1.1", "a b", "-"}) {
+    for (const char* address :
+         {"10.1.1.300", "agent.invalid", "", "1.2.3", "10.1.1.1.1", "a b", "-", "1::2::3", "fe80::zz", "[::1",
+          "::1%", "::1%no-such-if0", "fe80::1%eth0/x", "[::1]%lo"}) {
         NxSNMPDevice device{QString::fromLatin1(address), 161};
         try {
             BuildTarget(device, {}, {}, 100, 1);
@@ -413,9 +415,42 @@ TEST(BuildTargetTest, VersionChoosesTheTargetKind) {
     EXPECT_EQ(v3.securityName, QStringLiteral("u"));
     EXPECT_TRUE(v3.readCommunity.isEmpty());
     EXPECT_EQ(v3.contextEngineId, QStringLiteral("ctxengine"));
-    // IPv6 loopback is accepted too.
-    device.address = "::1";
-    EXPECT_TRUE(BuildTarget(device, scope, security, 100, 1).ipv6);
+}
+
+// IPv6 with or without brackets and with a zone (an interface name this
+// machine has, or a number) becomes the canonical address the stack is given.
+TEST(BuildTargetTest, Ipv6AddressesWithBracketsAndZones) {
+    struct Case {
+        const char* given;
+        const char* address;
+        bool ipv6;
+    } cases[] = {
+        {"::1", "::1", true},
+        {"[::1]", "::1", true},
+        {"0:0:0:0:0:0:0:1", "::1", true},
+        {"::1%lo", "::1%lo", true},
+        {"[fe80::0001%1]", "fe80::1%1", true},
+        {"FE80::A%lo", "fe80::a%lo", true},
+        {"127.0.0.1", "127.0.0.1", false},
+    };
+    for (const Case& c : cases) {
+        const NxTarget t = BuildTarget({QString::fromLatin1(c.given), 161}, {}, {}, 100, 1);
+        EXPECT_EQ(t.address, QString::fromLatin1(c.address)) << c.given;
+        EXPECT_EQ(t.ipv6, c.ipv6) << c.given;
+    }
+}
+
+// A name resolves to IPv6 when that is all it has.
+TEST(BuildTargetTest, NamesResolveToIpv6Too) {
+    ForgetResolvedNames();
+    ReplaceNameLookUp([](const QString& name) -> std::optional<QString> {
+        return name == "v6only.example" ? std::optional<QString>("::1") : std::nullopt;
+    });
+    const NxTarget t = BuildTarget({"v6only.example", 161}, {}, {}, 100, 1);
+    ReplaceNameLookUp({});
+    ForgetResolvedNames();
+    EXPECT_EQ(t.address, "::1");
+    EXPECT_TRUE(t.ipv6);
 }
 
 } // namespace

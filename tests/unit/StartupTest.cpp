@@ -439,10 +439,8 @@ TEST_F(StartupTest, BadNumericSwitchesNameTheSwitchAndNotTheValue) {
 }
 
 TEST_F(StartupTest, AddressCannotSteerTheDeviceFileOutOfItsDirectory) {
-    EXPECT_EQ(Startup::DeviceFilePath("/d/", "10.0.0.1"), "/d/10.0.0.1.cfg");
-    EXPECT_EQ(Startup::DeviceFilePath("", "switch-1.example"), "switch-1.example.cfg");
-    for (const char* bad : {"", "../x", "a/b", "a\\b", "a\nb"})
-        EXPECT_EQ(Startup::DeviceFilePath("/d/", QString::fromLatin1(bad)), "") << bad;
+    for (const char* bad : {"", "../x", "a/b", "a\\b", "a\nb", "::1/../x", "[::1]\\x"})
+        EXPECT_TRUE(Startup::DeviceFilePaths("/d/", QString::fromLatin1(bad)).isEmpty()) << bad;
 
     writeFile(dir.filePath("outside.cfg"), "[Program Information]\n" + kV1File);
     const QString sub = dir.filePath("mbf") + "/";
@@ -450,6 +448,71 @@ TEST_F(StartupTest, AddressCannotSteerTheDeviceFileOutOfItsDirectory) {
     Startup::ApplyCommandLine({"/I../outside", "/Rx"}, sub, target());
     EXPECT_EQ(d.device.port, 161);
     EXPECT_EQ(d.device.address, "../outside");
+}
+
+// IPv4 addresses and names keep their one name; an IPv6 address is also
+// looked for without brackets and with ":" as "-", in the registry's folder
+// and then in the working directory.
+TEST(StartupPaths, DeviceFileNamesTriedInOrder) {
+    struct Case {
+        const char* directory;
+        const char* address;
+        QStringList paths;
+    } cases[] = {
+        {"/d/", "10.0.0.1", {"/d/10.0.0.1.cfg"}},
+        {"", "switch-1.example", {"switch-1.example.cfg"}},
+        {"", "::1", {"::1.cfg", "--1.cfg"}},
+        {"/d/", "::1", {"/d/::1.cfg", "/d/--1.cfg", "::1.cfg", "--1.cfg"}},
+        {"", "[::1]", {"[::1].cfg", "::1.cfg", "--1.cfg"}},
+        {"", "fe80::1%eth0", {"fe80::1%eth0.cfg", "fe80--1%eth0.cfg"}},
+        {"/d/",
+         "[2001:db8::7]",
+         {"/d/[2001:db8::7].cfg", "/d/2001:db8::7.cfg", "/d/2001-db8--7.cfg", "[2001:db8::7].cfg",
+          "2001:db8::7.cfg", "2001-db8--7.cfg"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Startup::DeviceFilePaths(QString::fromLatin1(c.directory), QString::fromLatin1(c.address)),
+                  c.paths)
+            << c.address;
+}
+
+// The file of an IPv6 switch is read from the working directory when the
+// registry's folder has none, under either name; the registry's folder wins.
+TEST_F(StartupTest, Ipv6DeviceFileFoundInTheWorkingDirectory) {
+    const QString registryFolder = dir.filePath("mbf") + "/";
+    QDir().mkpath(registryFolder);
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    auto file = [](int port) {
+        QByteArray body = kV1File;
+        return "[Program Information]\n" +
+               body.replace("AgentPort=1161", "AgentPort=" + QByteArray::number(port));
+    };
+    struct Case {
+        QStringList files;
+        const char* address;
+        int expected; // the files hold ports 16201, 16202, ... in turn
+    } cases[] = {
+        {{"::1.cfg"}, "::1", 16201},
+        {{"--1.cfg"}, "[::1]", 16201},
+        {{"fe80--1%lo.cfg"}, "fe80::1%lo", 16201},
+        {{"mbf/--1.cfg", "::1.cfg"}, "::1", 16201},
+        {{"10.0.0.9.cfg"}, "10.0.0.9", 161}, // IPv4: the registry's folder only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        int port = 16201;
+        for (const QString& name : c.files)
+            writeFile(dir.path() + '/' + name, file(port++)); // filePath takes "::1" for a resource
+        d = {};
+        t = {};
+        Startup::ApplyCommandLine({QStringLiteral("/I") + c.address, "/Rx"}, registryFolder, target());
+        EXPECT_EQ(d.device.port, c.expected);
+        EXPECT_EQ(d.device.address, QString::fromLatin1(c.address));
+        for (const QString& name : c.files)
+            QFile::remove(dir.path() + '/' + name);
+    }
+    QDir::setCurrent(previous);
 }
 
 TEST(StartupPaths, MessageDirectoryCutsTheHelpFileName) {
