@@ -16,6 +16,7 @@
 #include "views/Request2Edits.h"
 #include "views/SNMPListViewPanel.h"
 
+#include "tests/support/GenericScreenRun.h"
 #include "tests/support/SimFixture.h"
 #include "tests/support/Wait.h"
 
@@ -52,33 +53,24 @@ TEST_P(GenericScreensSim, OpensReadsAndClosesAsTheMenuDoes) {
         QPointer<NxSNMPRequest2Edits> binding;
         QSize size;
     } seen;
-    QTimer driver;
-    driver.setInterval(0);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* form = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
-        if (!form)
-            return;
-        driver.stop();
+    TConfigForm* before = ConfigForm;
+    OpenGenericScreenAndLook(*c.spec, QStringLiteral("127.0.0.1"), [&](TConfigForm* form, bool readEnded) {
         seen.opened = true;
         seen.caption = form->windowTitle();
         seen.isGlobalForm = ConfigForm == form;
         seen.binding = form->CurrentBinding;
         seen.size = form->size();
-        if (WaitUntil([form] { return form->CurrentBinding && !form->CurrentBinding->Busy; })) {
-            NxSNMPRequest2Edits* b = form->CurrentBinding;
-            if (b->ListView) {
-                seen.rows = b->ListView->RowCount();
-                seen.value = b->ListView->Text(0, c.item);
-            } else {
-                seen.rows = b->RowCount;
-                seen.value = form->Panel()->Edits->ItemText(c.item);
-            }
+        if (!readEnded)
+            return;
+        NxSNMPRequest2Edits* b = form->CurrentBinding;
+        if (b->ListView) {
+            seen.rows = b->ListView->RowCount();
+            seen.value = b->ListView->Text(0, c.item);
+        } else {
+            seen.rows = b->RowCount;
+            seen.value = form->Panel()->Edits->ItemText(c.item);
         }
-        form->Panel()->Buttons->CloseBtn->click();
     });
-    driver.start();
-    TConfigForm* before = ConfigForm;
-    OpenGenericScreen(*c.spec, QStringLiteral("127.0.0.1"));
 
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(seen.caption, QString(c.spec->Title) + "127.0.0.1");

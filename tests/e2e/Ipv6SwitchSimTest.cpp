@@ -5,24 +5,18 @@
 #include "app/catalogue/SnmpV3Tables.h"
 #include "snmp/Session.h"
 #include "views/ConfigForm.h"
-#include "views/CtrlBtnPanel.h"
-#include "views/GenericScreen.h"
 #include "views/ListView.h"
 #include "views/Request2Edits.h"
-#include "views/SNMPEditorPanel.h"
 
+#include "tests/support/GenericScreenRun.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/SimProcess.h"
-#include "tests/support/Wait.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,21 +124,11 @@ TEST_P(Ipv6SwitchSimTest, GenericTableReadsOverIpv6) {
 
     QString caption;
     int rows = -1;
-    QTimer driver;
-    driver.setInterval(0);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* form = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
-        if (!form)
-            return;
-        driver.stop();
+    OpenGenericScreenAndLook(TargetAddressScreen, addressText, [&](TConfigForm* form, bool readEnded) {
         caption = form->windowTitle();
-        if (WaitUntil([form] { return form->CurrentBinding && !form->CurrentBinding->Busy; }) &&
-            form->CurrentBinding->ListView)
+        if (readEnded && form->CurrentBinding->ListView)
             rows = form->CurrentBinding->ListView->RowCount();
-        form->Panel()->Buttons->CloseBtn->click();
     });
-    driver.start();
-    OpenGenericScreen(TargetAddressScreen, addressText);
     EXPECT_EQ(caption, QString(TargetAddressScreen.Title) + "[::1]");
     EXPECT_EQ(rows, 2);
 }

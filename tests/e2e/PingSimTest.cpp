@@ -5,6 +5,7 @@
 #include "app/catalogue/ConfigurationTables.h"
 #include "screens/EditDialog.h"
 #include "screens/system/PingctrlTableForm.h"
+#include "tests/support/GenericScreenRun.h"
 #include "tests/support/SimFixture.h"
 #include "views/ConfigForm.h"
 #include "views/CtrlBtnPanel.h"
@@ -46,23 +47,13 @@ QString cell(int column, const QString& owner, const QString& name) {
 // test owner/name, empty when it is not listed.
 QStringList ResultsRow(const QString& owner, const QString& name) {
     QStringList row;
-    QTimer driver;
-    driver.setInterval(0);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* form = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
-        if (!form)
-            return;
-        driver.stop();
-        if (WaitUntil([form] { return form->CurrentBinding && !form->CurrentBinding->Busy; })) {
-            NxListView* list = form->CurrentBinding->ListView;
-            for (int r = 0; list && r < list->RowCount(); ++r)
-                if (list->Text(r, 0) == owner && list->Text(r, 1) == name)
-                    row = list->RowTexts(r);
-        }
-        form->Panel()->Buttons->CloseBtn->click();
-    });
-    driver.start();
-    OpenGenericScreen(PingResultsScreen, QStringLiteral("127.0.0.1"));
+    OpenGenericScreenAndLook(PingResultsScreen, QStringLiteral("127.0.0.1"),
+                             [&](TConfigForm* form, bool readEnded) {
+                                 NxListView* list = readEnded ? form->CurrentBinding->ListView : nullptr;
+                                 for (int r = 0; list && r < list->RowCount(); ++r)
+                                     if (list->Text(r, 0) == owner && list->Text(r, 1) == name)
+                                         row = list->RowTexts(r);
+                             });
     return row;
 }
 
