@@ -17,12 +17,10 @@
 #include "views/Request2Edits.h"
 #include "views/SNMPListViewPanel.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
