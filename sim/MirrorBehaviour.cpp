@@ -22,7 +22,8 @@ int MirrorBehaviour::EnabledTarget(const MibStore& store, const std::vector<Scal
     return int(target->asInt());
 }
 
-Behaviour::Verdict MirrorBehaviour::CheckScalars(const MibStore& store, const std::vector<ScalarChange>& scalars) {
+Behaviour::Verdict MirrorBehaviour::CheckScalars(const MibStore& store,
+                                                 const std::vector<ScalarChange>& scalars) {
     const int written[] = {WriteOf(scalars, "swMirrorTargetPort"), WriteOf(scalars, kSources[0]),
                            WriteOf(scalars, kSources[1]), WriteOf(scalars, "swMirrorState")};
     int blame = -1;
@@ -32,7 +33,8 @@ Behaviour::Verdict MirrorBehaviour::CheckScalars(const MibStore& store, const st
     if (blame < 0)
         return {};
     for (int i = 0; i < 2; ++i)
-        if (written[1 + i] >= 0 && VlanInfoBehaviour::BeyondLastPort(scalars[size_t(written[1 + i])].after.bytes))
+        if (written[1 + i] >= 0 &&
+            VlanInfoBehaviour::BeyondLastPort(scalars[size_t(written[1 + i])].after.bytes))
             return {kWrongValue, written[1 + i]};
 
     const MibValue* state = ScalarAfter(store, scalars, "swMirrorState");

@@ -65,14 +65,21 @@ constexpr VarDescriptor kDot3adAggPortEntry[] = {
     {"1.2.840.802.10006.300.43.1.2.1.1.21", "Actor Oper State", SynBitString, AccReadOnly},
     {"1.2.840.802.10006.300.43.1.2.1.1.22", "Partner Admin State", SynBitString, AccReadWrite},
     {"1.2.840.802.10006.300.43.1.2.1.1.23", "Partner Oper State", SynBitString, AccReadOnly},
-    {"1.2.840.802.10006.300.43.1.2.1.1.24", "Aggregate Or Individual", SynInteger, AccReadOnly, &TruthValueOptions},
+    {"1.2.840.802.10006.300.43.1.2.1.1.24", "Aggregate Or Individual", SynInteger, AccReadOnly,
+     &TruthValueOptions},
     {},
 };
 
 constexpr EditorRow kEditor[] = {
     {.Item = ColActorAdminKey, .Label = "Actor Admin Key", .Format = "%i{n0x65535l5}", .Name = "edtActorKey"},
-    {.Item = ColPartnerAdminSystemId, .Label = "Partner Admin System ID", .Format = "%s{l12}", .Name = "edtPartnerID"},
-    {.Item = ColPartnerAdminKey, .Label = "Partner Admin Key", .Format = "%i{n0x65535l5}", .Name = "edtPartnerKey"},
+    {.Item = ColPartnerAdminSystemId,
+     .Label = "Partner Admin System ID",
+     .Format = "%s{l12}",
+     .Name = "edtPartnerID"},
+    {.Item = ColPartnerAdminKey,
+     .Label = "Partner Admin Key",
+     .Format = "%i{n0x65535l5}",
+     .Name = "edtPartnerKey"},
 };
 
 // What the operator edits goes out together; the partner's admin ID and key
@@ -81,8 +88,8 @@ constexpr int kSetColumns[] = {ColActorAdminKey, ColPartnerAdminSystemId, ColPar
                                ColActorAdminState, ColPartnerAdminState};
 
 // The LACP state bits in bit order: name i is 0x80 >> i of the octet.
-constexpr const char* kLacpBits[] = {"lacpActivity", "lacpTimeout", "aggregation", "synchronisation",
-                                     "collecting",   "distributing", "defaulted",  "expired"};
+constexpr const char* kLacpBits[] = {"lacpActivity", "lacpTimeout",  "aggregation", "synchronisation",
+                                     "collecting",   "distributing", "defaulted",   "expired"};
 constexpr int kLacpBitCount = int(std::size(kLacpBits));
 
 constexpr TableScreenSpec kSpec{.Caption = "Aggregator Port Table",
@@ -114,7 +121,8 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(QWidget* parent, int portCoun
     StartFirstRead();
 }
 
-QList<QCheckBox*> TAggregatorPortTableForm::addStatePage(const char* caption, const char* pageName, int firstBox) {
+QList<QCheckBox*> TAggregatorPortTableForm::addStatePage(const char* caption, const char* pageName,
+                                                         int firstBox) {
     auto* page = new QWidget(PageControl1);
     page->setObjectName(QString::fromLatin1(pageName));
     auto* grid = new QGridLayout(page);

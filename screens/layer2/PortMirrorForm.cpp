@@ -103,7 +103,8 @@ void TPortMirrorForm::SetBtnClick() {
     auto* port = qobject_cast<QLineEdit*>(Control(ItemTarget));
     bool number = false;
     const int target = port->text().toInt(&number);
-    if (!Require(number && target > 0 && target <= m_portCount, port, QStringLiteral("Set valid target port")))
+    if (!Require(number && target > 0 && target <= m_portCount, port,
+                 QStringLiteral("Set valid target port")))
         return;
     for (const PortTrunk::Group& group : PortTrunk::ListedGroups(*TrunkBinding))
         if (!Require(!group.Enabled || !PortTrunk::HasPort(group.Members, target), port,

@@ -17,7 +17,11 @@ constexpr EditorRow kEditor[] = {
     {.Item = ColIndex, .Label = "Index(1-6)", .Format = "%i{n1x6}", .Name = "ED_Index"},
     {.Item = ColType, .Label = "Trunk Type", .Kind = EditorKind::Combo, .Name = "Combo_Type"},
     {.Item = ColMaster, .Label = "Master Port", .Format = "%i", .Name = "PortEdit"},
-    {.Item = ColState, .Label = "Trunk State", .Kind = EditorKind::Combo, .Name = "Combo_State", .Hidden = true},
+    {.Item = ColState,
+     .Label = "Trunk State",
+     .Kind = EditorKind::Combo,
+     .Name = "Combo_State",
+     .Hidden = true},
     {.Item = ColMembers, .Label = "Member Ports", .Kind = EditorKind::PortList, .Name = "tbsMember"},
 };
 
@@ -110,8 +114,9 @@ bool TPortTrunkForm::membersValid(int master, int ownIndex) {
     for (int i = 0; i < kMemberBits && i < boxes.size(); ++i)
         if (boxes[i]->isChecked())
             if (const Group* other = GroupWithPort(groups, i + 1, ownIndex))
-                return Require(false, nullptr,
-                               QStringLiteral("Port %1 belongs to trunk group %2.").arg(i + 1).arg(other->Index));
+                return Require(
+                    false, nullptr,
+                    QStringLiteral("Port %1 belongs to trunk group %2.").arg(i + 1).arg(other->Index));
     return true;
 }
 
@@ -121,11 +126,19 @@ void TPortTrunkForm::AddBtnClick() {
     QLineEdit* index = edit(ColIndex);
     if (!Require(!index->text().isEmpty(), index, QStringLiteral("The index should not be empty.")))
         return;
+    // The edit's format names the switch's range; a key outside it would
+    // only come back refused.
+    bool number = false;
+    const int group = index->text().toInt(&number);
+    if (!Require(number && group >= 1 && group <= kMaxGroups, index,
+                 QStringLiteral("The index should be 1 to %1.").arg(kMaxGroups)))
+        return;
     const std::vector<Group> groups = ListedGroups(*TableBinding);
     for (const Group& g : groups)
-        if (!Require(QString::number(g.Index) != index->text(), index, QStringLiteral("The Index must be different!")))
+        if (!Require(g.Index != group, index, QStringLiteral("The Index must be different!")))
             return;
-    if (!Require(!edit(ColMaster)->text().isEmpty(), edit(ColMaster), QStringLiteral("The Port should not be empty.")))
+    if (!Require(!edit(ColMaster)->text().isEmpty(), edit(ColMaster),
+                 QStringLiteral("The Port should not be empty.")))
         return;
     int master = 0;
     if (!masterPort(master))
@@ -134,7 +147,8 @@ void TPortTrunkForm::AddBtnClick() {
     if (!Require(type && type->currentIndex() >= 0, type, QStringLiteral("Please choose trunk type.")))
         return;
     for (const Group& g : groups)
-        if (!Require(g.Master != master, edit(ColMaster), QStringLiteral("The master port must be different!")))
+        if (!Require(g.Master != master, edit(ColMaster),
+                     QStringLiteral("The master port must be different!")))
             return;
     if (membersValid(master, 0))
         TTableScreen::AddBtnClick();

@@ -24,6 +24,8 @@ enum Type : int32_t { Static = 2, Lacp = 3 };
 extern const VarDescriptor kTable[];
 // The member list is 4 octets: check box i stands for bit i.
 constexpr int kMemberBits = 32;
+// Groups are numbered 1 to this.
+constexpr int kMaxGroups = 6;
 constexpr int kMinMembers = 2;
 constexpr int kMaxMembers = 8;
 

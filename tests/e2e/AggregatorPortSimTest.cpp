@@ -20,7 +20,9 @@ protected:
     QLineEdit* actorKey() const { return ctl<QLineEdit>("edtActorKey"); }
     QLineEdit* partnerId() const { return ctl<QLineEdit>("edtPartnerID"); }
     QLineEdit* partnerKey() const { return ctl<QLineEdit>("edtPartnerKey"); }
-    QCheckBox* box(int n) const { return ctl<QCheckBox>(QString("CheckBox%1").arg(n).toLatin1().constData()); }
+    QCheckBox* box(int n) const {
+        return ctl<QCheckBox>(QString("CheckBox%1").arg(n).toLatin1().constData());
+    }
     int rowOf(const QString& port) const {
         for (int r = 0; r < list()->RowCount(); ++r)
             if (list()->Text(r, 0) == port)
@@ -68,8 +70,8 @@ TEST_F(AggregatorPortSimTest, EditChecksThePartnerIdAndWritesTheBits) {
         bool sent;
     };
     const Case cases[] = {
-        {"025A3400000", false},   // 11 digits
-        {"025A3400000G", false},  // 12, one not hex
+        {"025A3400000", false},    // 11 digits
+        {"025A3400000G", false},   // 12, one not hex
         {"02:5A:34:00:00", false}, // separators
         {"", false},
         {"025a34000001", true},
@@ -83,8 +85,8 @@ TEST_F(AggregatorPortSimTest, EditChecksThePartnerIdAndWritesTheBits) {
         list()->Select(rowOf("3"));
         ASSERT_EQ(actorKey()->text(), "3");
         actorKey()->setText("7");
-        box(1)->setChecked(true); // lacpActivity
-        box(3)->setChecked(true); // aggregation
+        box(1)->setChecked(true);  // lacpActivity
+        box(3)->setChecked(true);  // aggregation
         box(18)->setChecked(true); // partner lacpTimeout
         partnerId()->setText(c.partner);
         partnerKey()->setText("9");
@@ -97,8 +99,8 @@ TEST_F(AggregatorPortSimTest, EditChecksThePartnerIdAndWritesTheBits) {
         }
         EXPECT_TRUE(Dialogs::History().isEmpty());
         ASSERT_EQ(relay->Sets.size(), 1u);
-        EXPECT_EQ(relay->Oids(0),
-                  QStringList({kPort + "4.3", kPort + "8.3", kPort + "10.3", kPort + "20.3", kPort + "22.3"}));
+        EXPECT_EQ(relay->Oids(0), QStringList({kPort + "4.3", kPort + "8.3", kPort + "10.3", kPort + "20.3",
+                                               kPort + "22.3"}));
         const std::vector<VarBind>& pdu = relay->Sets[0];
         EXPECT_EQ(pdu[0].value.integer, 7);
         EXPECT_EQ(pdu[1].value.octets, QByteArray::fromHex("025a34000001"));

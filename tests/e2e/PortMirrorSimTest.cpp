@@ -109,7 +109,8 @@ TEST_F(PortMirrorSimTest, SetMemberWritesTheFourObjectsTogether) {
     press("SetBtn");
     ASSERT_TRUE(waitComplete());
     ASSERT_EQ(relay->Sets.size(), 1u);
-    EXPECT_EQ(relay->Oids(0), QStringList({kMirror + "1.0", kMirror + "2.0", kMirror + "3.0", kMirror + "4.0"}));
+    EXPECT_EQ(relay->Oids(0),
+              QStringList({kMirror + "1.0", kMirror + "2.0", kMirror + "3.0", kMirror + "4.0"}));
     const std::vector<VarBind>& pdu = relay->Sets[0];
     EXPECT_EQ(pdu[0].value.integer, 12);
     EXPECT_EQ(pdu[1].value.octets, QByteArray::fromHex("3080000000000000"));

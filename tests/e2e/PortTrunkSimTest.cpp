@@ -88,6 +88,8 @@ TEST_F(PortTrunkSimTest, AddChecksTheGroupBeforeWriting) {
     const Case cases[] = {
         {"", "5", "static", {5, 6}, "The index should not be empty."},
         {"1", "5", "static", {5, 6}, "The Index must be different!"},
+        {"7", "5", "static", {5, 6}, "The index should be 1 to 6."},
+        {"0", "5", "static", {5, 6}, "The index should be 1 to 6."},
         {"2", "", "static", {5, 6}, "The Port should not be empty."},
         {"2", "0", "static", {5, 6}, "set valid master port"},
         {"2", "13", "static", {5, 6}, "set valid master port"},
@@ -140,7 +142,8 @@ TEST_F(PortTrunkSimTest, AddWritesTheGroupAndDeleteSendsDestroyAlone) {
         press("BT_Set");
         ASSERT_TRUE(waitComplete());
         ASSERT_EQ(relay->Sets.size(), 1u) << Dialogs::ShownTexts().join('|').toStdString();
-        EXPECT_EQ(relay->Oids(0), QStringList({kTrunk + "3.4", kTrunk + "4.4", kTrunk + "6.4", kTrunk + "7.4"}));
+        EXPECT_EQ(relay->Oids(0),
+                  QStringList({kTrunk + "3.4", kTrunk + "4.4", kTrunk + "6.4", kTrunk + "7.4"}));
         const std::vector<VarBind>& add = relay->Sets[0];
         EXPECT_EQ(add[0].value.integer, QString(c.master).toInt());
         EXPECT_EQ(add[1].value.octets, c.members);

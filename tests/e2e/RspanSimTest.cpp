@@ -49,8 +49,8 @@ protected:
 TEST_F(RspanSimTest, OpensWithTheSessionOfVlan100) {
     open();
     ASSERT_EQ(list()->RowCount(), 1);
-    EXPECT_EQ(list()->RowTexts(0),
-              QStringList({"100", "6[0400000000000000]", "[0000000000000000]", "11[0020000000000000]", "active"}));
+    EXPECT_EQ(list()->RowTexts(0), QStringList({"100", "6[0400000000000000]", "[0000000000000000]",
+                                                "11[0020000000000000]", "active"}));
     EXPECT_EQ(status()->currentText(), "createAndGo") << "ready for Add";
     EXPECT_TRUE(button("btnAdd")->isEnabled());
     EXPECT_FALSE(button("btnSet")->isEnabled());

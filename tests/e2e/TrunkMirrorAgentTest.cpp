@@ -104,7 +104,8 @@ TEST_F(TrunkMirrorAgentTest, MirrorRules) {
     };
     const Case cases[] = {
         {"target an ingress source", {kMirror + "1.0", "i", "3"}, "inconsistentValue"},
-        {"target an egress source", {kMirror + "1.0", "i", "5", kMirror + "3.0", "x", "0800000000000000"},
+        {"target an egress source",
+         {kMirror + "1.0", "i", "5", kMirror + "3.0", "x", "0800000000000000"},
          "inconsistentValue"},
         {"target in an enabled trunk", {kMirror + "1.0", "i", "2"}, "inconsistentValue"},
         {"no target while enabled", {kMirror + "1.0", "i", "0"}, "inconsistentValue"},
@@ -146,8 +147,12 @@ TEST_F(TrunkMirrorAgentTest, RspanSessionRules) {
     };
     const Case cases[] = {
         {"a VLAN the switch does not have", {kRspan + "5.300", "i", "4"}, "inconsistentValue"},
-        {"a redirect port that is a source", {kRspan + "4.100", "x", "0400000000000000"}, "inconsistentValue"},
-        {"a source that is a redirect port", {kRspan + "3.100", "x", "0020000000000000"}, "inconsistentValue"},
+        {"a redirect port that is a source",
+         {kRspan + "4.100", "x", "0400000000000000"},
+         "inconsistentValue"},
+        {"a source that is a redirect port",
+         {kRspan + "3.100", "x", "0020000000000000"},
+         "inconsistentValue"},
         {"a port past the last one", {kRspan + "4.100", "x", "0008000000000000"}, "wrongValue"},
     };
     for (const Case& c : cases) {
