@@ -10,18 +10,22 @@
 #include "FileTransferBehaviour.h"
 #include "ImpbBehaviour.h"
 #include "IpInterfaceBehaviour.h"
+#include "LagBehaviour.h"
 #include "MbaBehaviour.h"
 #include "MibSchema.h"
 #include "MibStore.h"
+#include "MirrorBehaviour.h"
 #include "PingBehaviour.h"
 #include "PortControlBehaviour.h"
 #include "ProbeBehaviour.h"
+#include "RspanBehaviour.h"
 #include "SimAgent.h"
 #include "SimOptions.h"
 #include "SnoopingBehaviour.h"
 #include "SummerTimeBehaviour.h"
 #include "TableGenerators.h"
 #include "TimeRangeBehaviour.h"
+#include "TrunkBehaviour.h"
 #include "TrustedHostBehaviour.h"
 #include "VlanBehaviour.h"
 #include "VlanInfoBehaviour.h"
@@ -144,11 +148,16 @@ int main(int argc, char** argv) {
     ProbeBehaviour probe;
     IpInterfaceBehaviour ipInterfaces;
     SnoopingBehaviour snooping;
+    TrunkBehaviour trunks;
+    MirrorBehaviour mirror;
+    RspanBehaviour rspan;
+    LagBehaviour lag;
     CounterGrowth counters(schema);
     SimAgent agent(store,
                    {&device,  &vlans,      &vlanInfo,     &timeRanges, &masks,       &rules,   &bindings,
                     &bulwark, &aacServers, &trustedHosts, &pings,      &files,       &configs, &summerTime,
-                    &mba,     &probe,      &ipInterfaces, &snooping,   &portControl, &counters});
+                    &mba,     &probe,      &ipInterfaces, &snooping,   &portControl,
+                    &trunks,  &mirror,     &rspan,        &lag,       &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

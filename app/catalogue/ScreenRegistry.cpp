@@ -17,6 +17,7 @@
 #include "screens/acl/PktContentMaskForm.h"
 #include "screens/acl/PktContentRuleForm.h"
 #include "screens/acl/TimeRangeForm.h"
+#include "screens/layer2/AggregatorPortTableForm.h"
 #include "screens/layer2/Dot3ControlForm.h"
 #include "screens/layer2/Dot3PauseForm.h"
 #include "screens/layer2/DscpColorMapForm.h"
@@ -28,7 +29,10 @@
 #include "screens/layer2/MulticastForwardingInformationForm.h"
 #include "screens/layer2/PBridgeConfigForm.h"
 #include "screens/layer2/PortCapabilities8021dForm.h"
+#include "screens/layer2/PortMirrorForm.h"
+#include "screens/layer2/PortTrunkForm.h"
 #include "screens/layer2/ProtocolVLANGroupForm.h"
+#include "screens/layer2/RSPANForm.h"
 #include "screens/layer2/STPInfoForm.h"
 #include "screens/layer2/SpanningTreeAlgorithmForm.h"
 #include "screens/layer2/TpGroupDestinationForwardedForm.h"
@@ -176,6 +180,11 @@ constexpr ScreenRow kScreens[] = {
     {"TSTP_Info", Open<TSTP_Info>},
     {"Tdot3ControlForm", Open<Tdot3ControlForm>},
     {"Tdot3PauseForm", Open<Tdot3PauseForm>},
+    // Trunks, the port mirror, RSPAN sessions and aggregation ports
+    {"TPortTrunkForm", Open<TPortTrunkForm>},
+    {"TPortMirrorForm", Open<TPortMirrorForm>},
+    {"TRSPANForm", Open<TRSPANForm>},
+    {"TAggregatorPortTableForm", Open<TAggregatorPortTableForm>},
 };
 
 } // namespace
