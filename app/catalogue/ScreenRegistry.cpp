@@ -23,6 +23,10 @@
 #include "screens/layer2/ForwardUnregisteredInformationForm.h"
 #include "screens/layer2/GARPForm.h"
 #include "screens/layer2/GuestVlanForm.h"
+#include "screens/layer2/LLDPBitMapTableForm.h"
+#include "screens/layer2/LLDPDot1ConfigForm.h"
+#include "screens/layer2/LLDPLocSysDataForm.h"
+#include "screens/layer2/LLDPPortConfigForm.h"
 #include "screens/layer2/MacStatisticTableForm.h"
 #include "screens/layer2/MulticastFilterInformationForm.h"
 #include "screens/layer2/MulticastForwardingInformationForm.h"
@@ -176,6 +180,15 @@ constexpr ScreenRow kScreens[] = {
     {"TSTP_Info", Open<TSTP_Info>},
     {"Tdot3ControlForm", Open<Tdot3ControlForm>},
     {"Tdot3PauseForm", Open<Tdot3PauseForm>},
+    // LLDP
+    {"TLLDPPortConfigForm", Open<TLLDPPortConfigForm>},
+    {"TLLDPDot3PortConfigForm", Open<TLLDPDot3PortConfigForm>},
+    {"TLLDPRemoteForm", Open<TLLDPRemoteForm>},
+    {"TLLDPDot3LinkAggForm", Open<TLLDPDot3LinkAggForm>},
+    {"TLLDPLocSysDataForm", Open<TLLDPLocSysDataForm>},
+    {"TLLDPConfigVLANNameForm", Open<TLLDPConfigVLANNameForm>},
+    {"TLLDPConfigProtocolVLANForm", Open<TLLDPConfigProtocolVLANForm>},
+    {"TLLDPConfigProtocolForm", Open<TLLDPConfigProtocolForm>},
 };
 
 } // namespace
