@@ -41,9 +41,10 @@ constexpr VarDescriptor kProtoVlanTx[] = {kProtoVlanEntry[ColTx], {}};
 constexpr VarDescriptor kProtocolTx[] = {kProtocolEntry[ColTx], {}};
 
 constexpr std::array<EditorRow, 3> Editor(const char* keyLabel, const char* txLabel) {
-    return {{{.Item = ColPort, .Label = "Port Number", .Kind = EditorKind::StaticText, .Name = "PortNumberText"},
-             {.Item = ColKey, .Label = keyLabel, .Kind = EditorKind::StaticText, .Name = "IndexText"},
-             {.Item = ColTx, .Label = txLabel, .Kind = EditorKind::Combo, .Name = "TXComboBox"}}};
+    return {
+        {{.Item = ColPort, .Label = "Port Number", .Kind = EditorKind::StaticText, .Name = "PortNumberText"},
+         {.Item = ColKey, .Label = keyLabel, .Kind = EditorKind::StaticText, .Name = "IndexText"},
+         {.Item = ColTx, .Label = txLabel, .Kind = EditorKind::Combo, .Name = "TXComboBox"}}};
 }
 constexpr auto kVlanNameEditor = Editor("VLAN ID", "VLAN Name TX");
 constexpr auto kProtoVlanEditor = Editor("VLAN ID", "Protocol VLAN TX");

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr OptionEntry kChassisIdSubtype[] = {{1, "chassisComponent"}, {2, "interfaceAlias"}, {3, "portComponent"},
-                                             {4, "macAddress"},       {5, "networkAddress"}, {6, "interfaceName"},
-                                             {7, "local"},            {}};
+constexpr OptionEntry kChassisIdSubtype[] = {
+    {1, "chassisComponent"}, {2, "interfaceAlias"}, {3, "portComponent"}, {4, "macAddress"},
+    {5, "networkAddress"},   {6, "interfaceName"},  {7, "local"},         {}};
 constexpr OptionEntry kAdminStatus[] = {{LldpAdminStatus::TxOnly, "txOnly"},
                                         {LldpAdminStatus::RxOnly, "rxOnly"},
                                         {LldpAdminStatus::TxAndRx, "txAndRx"},

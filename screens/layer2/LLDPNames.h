@@ -17,11 +17,13 @@ inline constexpr const char* kLldpDot3TlvNames[] = {"macPhyConfigStatus", "power
 // Link aggregation status.
 inline constexpr const char* kLldpLinkAggNames[] = {"aggCapable", "aggEnabled"};
 // A neighbour's system capabilities, in the MIB's words.
-inline constexpr const char* kLldpRemoteCapNames[] = {"other",  "repeater",  "bridge",           "wlanAccessPoint",
-                                                      "router", "telephone", "docsisCableDevice", "stationOnly"};
+inline constexpr const char* kLldpRemoteCapNames[] = {
+    "other",     "repeater",          "bridge",     "wlanAccessPoint", "router",
+    "telephone", "docsisCableDevice", "stationOnly"};
 // The switch's own system capabilities, as its screen words them.
-inline constexpr const char* kLldpLocalCapNames[] = {"Other",  "Repeater",  "Bridge",           "WLANAccessPoint",
-                                                     "Router", "Telephone", "docsisCableDevice", "StationOnly"};
+inline constexpr const char* kLldpLocalCapNames[] = {
+    "Other",     "Repeater",          "Bridge",     "WLANAccessPoint", "Router",
+    "Telephone", "docsisCableDevice", "StationOnly"};
 
 // LldpChassisIdSubtype: chassisComponent(1) ... local(7).
 extern const NxOptionList LldpChassisIdSubtypeOptions;

@@ -35,8 +35,14 @@ constexpr VarDescriptor kLldpXdot3PortConfigEntry[] = {
 // names in TLVsEdit, and Edit turns them into the bits this edit sends.
 constexpr EditorRow kBasicEditor[] = {
     {.Item = ColPort, .Label = "Port Number", .Kind = EditorKind::StaticText, .Name = "PortText"},
-    {.Item = ColAdmin, .Label = "Administration Status", .Kind = EditorKind::Combo, .Name = "AdminStateComboBox"},
-    {.Item = ColNotify, .Label = "Notification Enable", .Kind = EditorKind::Combo, .Name = "NotificationComboBox"},
+    {.Item = ColAdmin,
+     .Label = "Administration Status",
+     .Kind = EditorKind::Combo,
+     .Name = "AdminStateComboBox"},
+    {.Item = ColNotify,
+     .Label = "Notification Enable",
+     .Kind = EditorKind::Combo,
+     .Name = "NotificationComboBox"},
     {.Item = ColTlvs, .Label = "TLVs TX Enable", .Name = "TLVsBits", .Hidden = true},
 };
 constexpr EditorRow kDot3Editor[] = {
@@ -58,26 +64,28 @@ struct PortConfigTable {
 };
 
 constexpr TableScreenSpec Spec(const char* caption, const VarDescriptor* table, EditorRows editor,
-                               Columns set) {
-    return {.Caption = caption,
-            .Table = table,
-            .Kind = MVT_UMV,
-            .KeyCount = 1,
-            .ListName = "ListView1",
-            .CountName = "StaticText1",
-            .Editor = editor,
-            .SetColumns = set,
-            .Status = StatusPlace::StatusBar,
-            .Buttons = {.Refresh = "RefreshButton", .Set = "EditButton", .Stop = nullptr, .SetCaption = "Edit"},
-            .Width = 720,
-            .Height = 560};
+                               Columns set, int width) {
+    return {
+        .Caption = caption,
+        .Table = table,
+        .Kind = MVT_UMV,
+        .KeyCount = 1,
+        .ListName = "ListView1",
+        .CountName = "StaticText1",
+        .Editor = editor,
+        .SetColumns = set,
+        .Status = StatusPlace::StatusBar,
+        .Buttons = {.Refresh = "RefreshButton", .Set = "EditButton", .Stop = nullptr, .SetCaption = "Edit"},
+        .Width = width,
+        .Height = 560};
 }
 
 const PortConfigTable kTables[] = {
-    {Spec("Port Configuration Table", kLldpPortConfigEntry, kBasicEditor, kBasicSet), ColTlvs, kLldpTlvNames,
-     ColAdmin, "TLLDPPortConfigurationForm", "Port Configuration Table Setting: "},
-    {Spec("LLDP Dot3 Port Configuration Table", kLldpXdot3PortConfigEntry, kDot3Editor, kDot3Set), Dot3Tlvs,
-     kLldpDot3TlvNames, -1, "TLLDPDot3PortConfigurationForm", "LLDP Dot3 Port Configuration Table Setting: "},
+    {Spec("Port Configuration Table", kLldpPortConfigEntry, kBasicEditor, kBasicSet, 960), ColTlvs,
+     kLldpTlvNames, ColAdmin, "TLLDPPortConfigurationForm", "Port Configuration Table Setting: "},
+    {Spec("LLDP Dot3 Port Configuration Table", kLldpXdot3PortConfigEntry, kDot3Editor, kDot3Set, 720),
+     Dot3Tlvs, kLldpDot3TlvNames, -1, "TLLDPDot3PortConfigurationForm",
+     "LLDP Dot3 Port Configuration Table Setting: "},
 };
 
 } // namespace
@@ -88,13 +96,14 @@ TLLDPPortConfigScreen::TLLDPPortConfigScreen(QWidget* parent, int portCount, Tab
     TLVsEdit = new QLineEdit(this);
     TLVsEdit->setObjectName(QStringLiteral("TLVsEdit"));
     TLVsEdit->setMaxLength(256);
-    TLVsEdit->setMinimumWidth(360);
+    TLVsEdit->setMinimumWidth(440); // all four names fit
     TLVsEdit->installEventFilter(this);
     AddEditorWidget("TLVs TX Enable", TLVsEdit);
     m_dialog = new TLLDPTlvDialog(this, t.Names, t.DialogName, t.DialogCaption);
     ShowBitNamesInList(*TableBinding, t.TlvItem, t.Names);
     if (auto* admin = qobject_cast<QComboBox*>(Control(t.AdminItem)))
-        connect(admin, &QComboBox::currentIndexChanged, this, &TLLDPPortConfigScreen::AdminStateComboBoxChange);
+        connect(admin, &QComboBox::currentIndexChanged, this,
+                &TLLDPPortConfigScreen::AdminStateComboBoxChange);
     StartFirstRead();
 }
 

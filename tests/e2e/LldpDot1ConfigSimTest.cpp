@@ -137,23 +137,23 @@ TEST_F(LldpProtocolSimTest, RowsFollowTheProtocolsRun) {
 TEST_F(LldpProtocolSimTest, SearchLimits) {
     open();
     expectRefusedSearches({
-                                     {"13", "1", "the port number must been 1-12!", "searchPortedt"},
-                                     {"0", "1", "the port number must been 1-12!", "searchPortedt"},
-                                     {"1", "5", "the protocol index must been 1-4!", "searchVIDedt"},
-                                     {"1", "0", "the protocol index must been 1-4!", "searchVIDedt"},
-                                     {"x", "1", "Please enter a integer number!", "searchPortedt"},
-                                     {"1", "", "Please enter a integer number!", "searchVIDedt"},
-                                 });
+        {"13", "1", "the port number must been 1-12!", "searchPortedt"},
+        {"0", "1", "the port number must been 1-12!", "searchPortedt"},
+        {"1", "5", "the protocol index must been 1-4!", "searchVIDedt"},
+        {"1", "0", "the protocol index must been 1-4!", "searchVIDedt"},
+        {"x", "1", "Please enter a integer number!", "searchPortedt"},
+        {"1", "", "Please enter a integer number!", "searchVIDedt"},
+    });
 }
 
 TEST_F(LldpVlanNameSimTest, SearchLimits) {
     open();
     expectRefusedSearches({
-                                     {"1", "4095", "the VLAN ID must been 1-4094!", "searchVIDedt"},
-                                     {"1", "0", "the VLAN ID must been 1-4094!", "searchVIDedt"},
-                                     {"13", "4094", "the port number must been 1-12!", "searchPortedt"},
-                                     {"1.5", "1", "Please enter a integer number!", "searchPortedt"},
-                                 });
+        {"1", "4095", "the VLAN ID must been 1-4094!", "searchVIDedt"},
+        {"1", "0", "the VLAN ID must been 1-4094!", "searchVIDedt"},
+        {"13", "4094", "the port number must been 1-12!", "searchPortedt"},
+        {"1.5", "1", "Please enter a integer number!", "searchPortedt"},
+    });
 }
 
 // A search shows the one row of the pair typed; a pair the switch does not

@@ -180,7 +180,8 @@ TEST_F(LldpPortConfigSimTest, DialogPicksTheTlvs) {
         captions << box->text();
         EXPECT_TRUE(box->isChecked()) << box->text().toStdString();
     }
-    EXPECT_EQ(captions, QStringList({"Port Description", "System Name", "System Description", "System Capabilities"}));
+    EXPECT_EQ(captions,
+              QStringList({"Port Description", "System Name", "System Description", "System Capabilities"}));
 
     for (QCheckBox* box : dialog->Boxes())
         box->setChecked(box->text() == "System Name");

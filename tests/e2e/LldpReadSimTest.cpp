@@ -66,7 +66,7 @@ TEST_F(LldpRemoteSimTest, NeighboursWithCapabilitiesAsNames) {
         const char* enabled;
     };
     const Case kCases[] = {
-        {{"1", "1"}, "025A34000000", "closet-3", " bridge,router", " bridge"}, // 2800, 2000
+        {{"1", "1"}, "025A34000000", "closet-3", " bridge,router", " bridge"},       // 2800, 2000
         {{"10", "2"}, "025A56000000", "core-1", " bridge,router", " bridge,router"}, // 28, 28
     };
     for (const Case& c : kCases) {
