@@ -219,8 +219,8 @@ TEST_F(LldpProtocolSimTest, RefusedSetIsShownAndTheScreenStaysUsable) {
     form->TableBinding->Request.Security.writeCommunity = "fennel";
     ASSERT_TRUE(setTx("5", "1", "true"));
     ASSERT_EQ(relay->Sets.size(), 1u);
-    EXPECT_TRUE(form->LastWriteText().startsWith("Set: ")) << form->LastWriteText().toStdString();
-    EXPECT_FALSE(form->LastWriteText().contains("Ok!")) << form->LastWriteText().toStdString();
+    EXPECT_TRUE(form->LastWriteText().startsWith("Set: (SNMP) Cannot access variable, No Access!"))
+        << form->LastWriteText().toStdString();
     EXPECT_EQ(AgentValue(kProtocolTx + "5.1"), "2");
     EXPECT_EQ(list()->Text(rowOf("5", "1"), 2), "false");
     EXPECT_TRUE(Dialogs::History().isEmpty());

@@ -221,8 +221,8 @@ TEST_F(LldpPortConfigSimTest, RefusedEditIsShownAndTheScreenStaysUsable) {
     admin()->setCurrentIndex(admin()->findText("disabled"));
     ASSERT_TRUE(edit());
     ASSERT_EQ(relay->Sets.size(), 1u);
-    EXPECT_TRUE(form->LastWriteText().startsWith("Set: ")) << form->LastWriteText().toStdString();
-    EXPECT_FALSE(form->LastWriteText().contains("Ok!")) << form->LastWriteText().toStdString();
+    EXPECT_TRUE(form->LastWriteText().startsWith("Set: (SNMP) Cannot access variable, No Access!"))
+        << form->LastWriteText().toStdString();
     EXPECT_EQ(AgentValue(kAdmin + "12"), "3") << "unchanged";
     EXPECT_EQ(list()->Text(rowOf(12), 1), "txAndRx");
     EXPECT_TRUE(Dialogs::History().isEmpty()) << "the refusal is in the status bar, not a box";
