@@ -24,6 +24,10 @@
 #include "screens/layer2/ForwardUnregisteredInformationForm.h"
 #include "screens/layer2/GARPForm.h"
 #include "screens/layer2/GuestVlanForm.h"
+#include "screens/layer2/LLDPBitMapTableForm.h"
+#include "screens/layer2/LLDPDot1ConfigForm.h"
+#include "screens/layer2/LLDPLocSysDataForm.h"
+#include "screens/layer2/LLDPPortConfigForm.h"
 #include "screens/layer2/MacStatisticTableForm.h"
 #include "screens/layer2/MulticastFilterInformationForm.h"
 #include "screens/layer2/MulticastForwardingInformationForm.h"
@@ -185,6 +189,15 @@ constexpr ScreenRow kScreens[] = {
     {"TPortMirrorForm", Open<TPortMirrorForm>},
     {"TRSPANForm", Open<TRSPANForm>},
     {"TAggregatorPortTableForm", Open<TAggregatorPortTableForm>},
+    // LLDP
+    {"TLLDPPortConfigForm", Open<TLLDPPortConfigForm>},
+    {"TLLDPDot3PortConfigForm", Open<TLLDPDot3PortConfigForm>},
+    {"TLLDPRemoteForm", Open<TLLDPRemoteForm>},
+    {"TLLDPDot3LinkAggForm", Open<TLLDPDot3LinkAggForm>},
+    {"TLLDPLocSysDataForm", Open<TLLDPLocSysDataForm>},
+    {"TLLDPConfigVLANNameForm", Open<TLLDPConfigVLANNameForm>},
+    {"TLLDPConfigProtocolVLANForm", Open<TLLDPConfigProtocolVLANForm>},
+    {"TLLDPConfigProtocolForm", Open<TLLDPConfigProtocolForm>},
 };
 
 } // namespace
