@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -349,6 +350,14 @@ NxSNMPRequest::ReadOutcome NxSNMPRequest::ReadReply(const Pdu& sent, const Stack
         if (end) {
             ended[k] = 1;
             ++endedCount;
+        } else if (table && returned.size() > base.size()) {
+            // The row is the lowest instance any column answered: a column
+            // that skipped it has no value there (a hole in the table), and
+            // what it answered belongs to a later row.
+            const Oid instance(returned.begin() + std::ptrdiff_t(base.size()), returned.end());
+            if (!haveRow || instance < rowInstance)
+                rowInstance = instance;
+            haveRow = true;
         } else if (!haveRow && returned.size() > base.size()) {
             rowInstance.assign(returned.begin() + std::ptrdiff_t(base.size()), returned.end());
             haveRow = true;
@@ -359,10 +368,19 @@ NxSNMPRequest::ReadOutcome NxSNMPRequest::ReadReply(const Pdu& sent, const Stack
     for (size_t k = 0; k < n; ++k) {
         const int i = sent.items[k];
         NxSNMPVarItem& item = VarList.Item(i);
+        const Oid& returned = reply.varbinds[k].oid;
+        const bool ahead = table && haveRow && !ended[k] &&
+                           !std::equal(returned.begin() + std::ptrdiff_t(sent.bases[k].size()),
+                                       returned.end(), rowInstance.begin(), rowInstance.end());
         if (ended[k]) {
             item.Value = NotDoneText();
             item.InstanceOid =
                 OidToText(endedInstance.empty() ? sent.bases[k] : Joined(sent.bases[k], endedInstance));
+        } else if (ahead) {
+            // Not read for this row; the next request asks from this row
+            // again, so the later row gets the value answered now.
+            item.Value = NotDoneText();
+            item.InstanceOid = OidToText(Joined(sent.bases[k], rowInstance));
         } else {
             DecodeValue(i, reply.varbinds[k]);
             item.InstanceOid = OidToText(reply.varbinds[k].oid);

@@ -23,7 +23,8 @@ const NxOptionList LldpChassisIdSubtypeOptions(kChassisIdSubtype, OptIntegerValu
 const NxOptionList LldpAdminStatusOptions(kAdminStatus, OptIntegerValues);
 
 bool IsBitMapHex(const QString& text) {
-    static const QRegularExpression hex(QStringLiteral("^([0-9A-Fa-f]{2})*$"));
+    // At least one octet: an empty cell is a value never read, not "none".
+    static const QRegularExpression hex(QStringLiteral("^([0-9A-Fa-f]{2})+$"));
     return hex.match(text).hasMatch();
 }
 

@@ -3,6 +3,7 @@
 #include "screens/layer2/LLDPNames.h"
 #include "screens/layer2/LLDPTlvDialog.h"
 #include "snmp/CommonOptions.h"
+#include "snmp/ConstraintFormat.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
 #include "views/ListView.h"
@@ -113,7 +114,12 @@ QString TLLDPPortConfigScreen::rowTlvNames() const {
         return {};
     const std::vector<int> items = TableBinding->ColumnItems();
     const auto at = std::find(items.begin(), items.end(), kTables[int(m_table)].TlvItem);
-    return at == items.end() ? QString() : List()->Text(row, int(at - items.begin()));
+    if (at == items.end())
+        return {};
+    // A names text starts with a blank (" " is none); an empty cell is a value
+    // the switch never returned, which Edit must not turn into none.
+    const QString names = List()->Text(row, int(at - items.begin()));
+    return names.isEmpty() ? NotDoneText() : names;
 }
 
 bool TLLDPPortConfigScreen::rxOnlyChosen() const {
@@ -165,10 +171,12 @@ void TLLDPPortConfigScreen::SetBtnClick() {
     const PortConfigTable& t = kTables[int(m_table)];
     if (auto* bits = qobject_cast<QLineEdit*>(Control(t.TlvItem)))
         bits->setText(BitNamesToHex(TLVsEdit->text(), t.Names));
-    // A port that only receives keeps the TLVs it had.
+    // A port that only receives keeps the TLVs it had, and so does one whose
+    // TLVs were never read: "(NOTDONE)" holds no names and would send none.
+    const bool sendTlvs = TLVsEdit->isEnabled() && !IsConstraintPlaceholder(TLVsEdit->text());
     std::vector<int> columns;
     for (int column : t.Screen.SetColumns)
-        if (column != t.TlvItem || TLVsEdit->isEnabled())
+        if (column != t.TlvItem || sendTlvs)
             columns.push_back(column);
     RunCycle(*TableBinding, [this, &columns] {
         WriteChain(*TableBinding, {columns}, [this](bool ok) { RefreshAfterWrite(ok); });

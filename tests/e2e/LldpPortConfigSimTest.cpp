@@ -5,14 +5,18 @@
 // shown and the screen usable after.
 #include "screens/layer2/LLDPPortConfigForm.h"
 #include "screens/layer2/LLDPTlvDialog.h"
+#include "snmp/Syntax.h"
 #include "tests/support/SimFixture.h"
 #include "views/Dialogs.h"
 #include "views/ListView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -159,6 +163,43 @@ TEST_F(LldpPortConfigSimTest, RxOnlyKeepsThePortsTlvs) {
     EXPECT_EQ(relay->Oids(0), QStringList({kAdmin + "11", kNotify + "11"}));
     EXPECT_EQ(list()->Text(rowOf(11), 2), "true");
     EXPECT_TRUE(Dialogs::History().isEmpty());
+}
+
+// A port whose TLVs the switch never returned (a hole in the table) shows
+// them as not read, the ports after it keep their own, and Edit leaves the
+// port's TLVs out rather than writing none.
+class LldpPortConfigUnreadTlvsTest : public LldpPortConfigSimTest {
+protected:
+    SimProcess::Options SimOptions() const override {
+        SimProcess::Options o;
+        QDir source(QStringLiteral(QRX_SIM_DATA_DIR));
+        for (const QString& name : source.entryList(QDir::Files)) {
+            QFile in(source.filePath(name));
+            QFile out(data.filePath(name));
+            if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+                return o;
+            for (const QByteArray& line : in.readAll().split('\n'))
+                if (!line.startsWith((kTlvs + "9|").toLatin1()))
+                    out.write(line + '\n');
+        }
+        o.dataDir = data.path();
+        return o;
+    }
+    QTemporaryDir data;
+};
+
+TEST_F(LldpPortConfigUnreadTlvsTest, EditLeavesTlvsNeverReadAlone) {
+    open();
+    EXPECT_EQ(shownTlvs(8), " ");
+    EXPECT_EQ(shownTlvs(10), kAllBasic);
+    EXPECT_EQ(shownTlvs(11), " ");
+    EXPECT_EQ(shownTlvs(12), " System Name");
+    select(9);
+    EXPECT_EQ(tlvs()->text(), NotDoneText()) << "not \" \", which is none";
+    ctl<QComboBox>("NotificationComboBox")->setCurrentIndex(0); // true
+    ASSERT_TRUE(edit());
+    ASSERT_EQ(relay->Sets.size(), 1u);
+    EXPECT_EQ(relay->Oids(0), QStringList({kAdmin + "9", kNotify + "9"}));
 }
 
 // A click on the TLV edit opens the dialog with the boxes of the names the
