@@ -10,6 +10,7 @@
 #include "FileTransferBehaviour.h"
 #include "ImpbBehaviour.h"
 #include "IpInterfaceBehaviour.h"
+#include "Layer2ControlBehaviour.h"
 #include "MbaBehaviour.h"
 #include "MibSchema.h"
 #include "MibStore.h"
@@ -19,6 +20,7 @@
 #include "SimAgent.h"
 #include "SimOptions.h"
 #include "SnoopingBehaviour.h"
+#include "StpPortBehaviour.h"
 #include "SummerTimeBehaviour.h"
 #include "TableGenerators.h"
 #include "TimeRangeBehaviour.h"
@@ -128,11 +130,14 @@ int main(int argc, char** argv) {
     ProbeBehaviour probe;
     IpInterfaceBehaviour ipInterfaces;
     SnoopingBehaviour snooping;
+    Layer2ControlBehaviour layer2Control;
+    StpPortBehaviour stpPorts;
     CounterGrowth counters(schema);
     SimAgent agent(store,
                    {&device,  &vlans,      &vlanInfo,     &timeRanges, &masks,       &rules,   &bindings,
                     &bulwark, &aacServers, &trustedHosts, &pings,      &files,       &configs, &summerTime,
-                    &mba,     &probe,      &ipInterfaces, &snooping,   &portControl, &counters});
+                    &mba,     &probe,      &ipInterfaces, &snooping,   &portControl, &counters,
+                    &layer2Control, &stpPorts});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

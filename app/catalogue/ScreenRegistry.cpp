@@ -23,6 +23,8 @@
 #include "screens/layer2/ForwardUnregisteredInformationForm.h"
 #include "screens/layer2/GARPForm.h"
 #include "screens/layer2/GuestVlanForm.h"
+#include "screens/layer2/Layer2ControlForm.h"
+#include "screens/layer2/MSTPPortStateForm.h"
 #include "screens/layer2/MacStatisticTableForm.h"
 #include "screens/layer2/MulticastFilterInformationForm.h"
 #include "screens/layer2/MulticastForwardingInformationForm.h"
@@ -176,6 +178,8 @@ constexpr ScreenRow kScreens[] = {
     {"TSTP_Info", Open<TSTP_Info>},
     {"Tdot3ControlForm", Open<Tdot3ControlForm>},
     {"Tdot3PauseForm", Open<Tdot3PauseForm>},
+    {"TMSTPPortStateForm", Open<TMSTPPortStateForm>},
+    {"TLayer2ControlForm", Open<TLayer2ControlForm>},
 };
 
 } // namespace
