@@ -53,7 +53,9 @@ TMSTPPortStateEditForm::TMSTPPortStateEditForm(QWidget* screen, NxSNMPRequest2Ed
 void TMSTPPortStateEditForm::FormActivate(bool mstp) {
     for (int item : kShownOnly)
         Control(item)->setEnabled(false);
-    Control(ItemAdminHello)->setEnabled(mstp);
+    QWidget* hello = Control(ItemAdminHello);
+    hello->setEnabled(mstp);
+    hello->setToolTip(mstp ? QString() : QStringLiteral("The admin hello time is written in mstp mode only."));
 }
 
 void TMSTPPortStateEditForm::OpenFor(const QString& caption, bool mstp) {

@@ -99,7 +99,8 @@ TEST_F(Layer2ControlSimTest, SetCheckedSendsWhatIsTicked) {
 }
 
 // The first empty ticked field says so and nothing goes out; with nothing
-// ticked nothing goes out either, and the screen says why.
+// ticked (Check All, then Clear Checked) nothing goes out either, and the
+// screen says why.
 TEST_F(Layer2ControlSimTest, EmptyTickedFieldOrNothingTickedSendsNothing) {
     struct Case {
         const char* label;
@@ -127,7 +128,8 @@ TEST_F(Layer2ControlSimTest, EmptyTickedFieldOrNothingTickedSendsNothing) {
     open();
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.label);
-        press("ClearButton");
+        press("CheckButton");
+        press("ClearButton"); // every box, the hidden one and LLDP forwarding too
         for (const QString& name : c.ticks)
             tick(name.toLatin1())->setChecked(true);
         for (const QString& name : c.emptied) {
