@@ -55,7 +55,8 @@ void TMSTPPortStateEditForm::FormActivate(bool mstp) {
         Control(item)->setEnabled(false);
     QWidget* hello = Control(ItemAdminHello);
     hello->setEnabled(mstp);
-    hello->setToolTip(mstp ? QString() : QStringLiteral("The admin hello time is written in mstp mode only."));
+    hello->setToolTip(mstp ? QString()
+                           : QStringLiteral("The admin hello time is written in mstp mode only."));
 }
 
 void TMSTPPortStateEditForm::OpenFor(const QString& caption, bool mstp) {

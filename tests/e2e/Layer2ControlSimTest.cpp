@@ -79,7 +79,8 @@ TEST_F(Layer2ControlSimTest, SetCheckedSendsWhatIsTicked) {
         for (const QString& name : c.unticks)
             tick(name.toLatin1())->setChecked(false);
         if (c.checkAll) {
-            EXPECT_EQ(tick("CheckBox7")->isChecked(), !c.webDisabled) << "Check All passes over a disabled port";
+            EXPECT_EQ(tick("CheckBox7")->isChecked(), !c.webDisabled)
+                << "Check All passes over a disabled port";
         }
         chooseText("TrapStateComBo", "disabled");
         edit("WebPortEdit")->setText(c.webDisabled ? "" : "8080");
@@ -141,7 +142,8 @@ TEST_F(Layer2ControlSimTest, EmptyTickedFieldOrNothingTickedSendsNothing) {
         setChecked();
         EXPECT_EQ(Dialogs::ShownTexts(), QStringList{c.text});
         EXPECT_TRUE(relay->Sets.empty());
-        EXPECT_TRUE(form->LastWriteText().isEmpty()) << "no write tried: " << form->LastWriteText().toStdString();
+        EXPECT_TRUE(form->LastWriteText().isEmpty())
+            << "no write tried: " << form->LastWriteText().toStdString();
         press("RefreshBtn");
         ASSERT_TRUE(waitComplete());
     }
