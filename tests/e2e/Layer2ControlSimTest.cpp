@@ -212,6 +212,34 @@ TEST_F(Layer2ControlSimTest, ARefusedPortEndsTheWrites) {
     EXPECT_TRUE(form->close());
 }
 
+// A switch that stops answering: the write's time-out ends the writes (no
+// port goes out after it), every read says it failed, and once the switch
+// answers again Refresh shows it.
+TEST_F(Layer2ControlSimTest, SilentSwitchEndsTheWritesAndIsShown) {
+    SessionDefaults().timeout = 30; // hundredths of a second: a short wait for what never comes
+    open();
+    tick("CheckBox2")->setChecked(true);
+    tick("CheckBox7")->setChecked(true);
+    chooseText("TrapStateComBo", "disabled");
+    edit("WebPortEdit")->setText("8080");
+    relay->HoldAfter = 0;
+    setChecked();
+    ASSERT_FALSE(relay->Sets.empty());
+    for (const QStringList& pdu : sent())
+        EXPECT_EQ(pdu, QStringList{kTrap}) << "nothing after the unanswered write";
+    EXPECT_FALSE(form->LastWriteText().contains("Ok!")) << form->LastWriteText().toStdString();
+    EXPECT_GE(form->StatusErrors().size(), 3) << statusText().toStdString(); // the write and both reads
+
+    relay->HoldAfter = -1;
+    relay->Release();
+    ASSERT_TRUE(waitComplete());
+    press("RefreshBtn");
+    ASSERT_TRUE(waitComplete());
+    EXPECT_TRUE(form->StatusLines().last().contains("Ok!")) << statusText().toStdString();
+    EXPECT_EQ(edit("WebPortEdit")->text(), "80");
+    EXPECT_EQ(agent(kWebPort), "80");
+}
+
 TEST_F(Layer2ControlSimTest, Screenshot) {
     const QString path = qEnvironmentVariable("QRX_SCREENSHOT");
     if (path.isEmpty())

@@ -205,6 +205,23 @@ TEST_F(MstpPortStateSimTest, EditWaitsForTheWalk) {
     EXPECT_TRUE(relay->Sets.empty());
 }
 
+// A switch that stops answering is shown as such, not as an empty table;
+// once it answers again Refresh reads the ports.
+TEST_F(MstpPortStateSimTest, SilentSwitchIsShownThenRecovered) {
+    SessionDefaults().timeout = 30; // hundredths of a second: a short wait for what never comes
+    open();
+    relay->HoldAfter = 0;
+    press("btnRefresh");
+    ASSERT_TRUE(waitComplete());
+    EXPECT_FALSE(form->StatusErrors().isEmpty()) << statusText().toStdString();
+    relay->HoldAfter = -1;
+    relay->Release();
+    press("btnRefresh");
+    ASSERT_TRUE(waitComplete());
+    EXPECT_EQ(ports()->RowCount(), 12);
+    EXPECT_EQ(form->lblSTPVersion->text(), "rstp");
+}
+
 TEST_F(MstpPortStateSimTest, Screenshot) {
     const QString path = qEnvironmentVariable("QRX_SCREENSHOT");
     if (path.isEmpty())
