@@ -11,6 +11,7 @@
 #include "ImpbBehaviour.h"
 #include "IpInterfaceBehaviour.h"
 #include "LagBehaviour.h"
+#include "Layer2ControlBehaviour.h"
 #include "MbaBehaviour.h"
 #include "MibSchema.h"
 #include "MibStore.h"
@@ -22,6 +23,7 @@
 #include "SimAgent.h"
 #include "SimOptions.h"
 #include "SnoopingBehaviour.h"
+#include "StpPortBehaviour.h"
 #include "SummerTimeBehaviour.h"
 #include "TableGenerators.h"
 #include "TimeRangeBehaviour.h"
@@ -152,12 +154,14 @@ int main(int argc, char** argv) {
     MirrorBehaviour mirror;
     RspanBehaviour rspan;
     LagBehaviour lag;
+    Layer2ControlBehaviour layer2Control;
+    StpPortBehaviour stpPorts;
     CounterGrowth counters(schema);
     SimAgent agent(store,
-                   {&device,  &vlans,      &vlanInfo,     &timeRanges, &masks,       &rules,   &bindings,
-                    &bulwark, &aacServers, &trustedHosts, &pings,      &files,       &configs, &summerTime,
-                    &mba,     &probe,      &ipInterfaces, &snooping,   &portControl,
-                    &trunks,  &mirror,     &rspan,        &lag,       &counters});
+                   {&device,  &vlans,      &vlanInfo,      &timeRanges, &masks,       &rules,   &bindings,
+                    &bulwark, &aacServers, &trustedHosts,  &pings,      &files,       &configs, &summerTime,
+                    &mba,     &probe,      &ipInterfaces,  &snooping,   &portControl, &trunks,  &mirror,
+                    &rspan,   &lag,        &layer2Control, &stpPorts,   &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

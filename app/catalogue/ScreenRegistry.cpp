@@ -28,6 +28,8 @@
 #include "screens/layer2/LLDPDot1ConfigForm.h"
 #include "screens/layer2/LLDPLocSysDataForm.h"
 #include "screens/layer2/LLDPPortConfigForm.h"
+#include "screens/layer2/Layer2ControlForm.h"
+#include "screens/layer2/MSTPPortStateForm.h"
 #include "screens/layer2/MacStatisticTableForm.h"
 #include "screens/layer2/MulticastFilterInformationForm.h"
 #include "screens/layer2/MulticastForwardingInformationForm.h"
@@ -198,6 +200,8 @@ constexpr ScreenRow kScreens[] = {
     {"TLLDPConfigVLANNameForm", Open<TLLDPConfigVLANNameForm>},
     {"TLLDPConfigProtocolVLANForm", Open<TLLDPConfigProtocolVLANForm>},
     {"TLLDPConfigProtocolForm", Open<TLLDPConfigProtocolForm>},
+    {"TMSTPPortStateForm", Open<TMSTPPortStateForm>},
+    {"TLayer2ControlForm", Open<TLayer2ControlForm>},
 };
 
 } // namespace
