@@ -11,11 +11,13 @@
 #include "ImpbBehaviour.h"
 #include "IpInterfaceBehaviour.h"
 #include "MbaBehaviour.h"
+#include "Mib2Behaviour.h"
 #include "MibSchema.h"
 #include "MibStore.h"
 #include "PingBehaviour.h"
 #include "PortControlBehaviour.h"
 #include "ProbeBehaviour.h"
+#include "RmonBehaviour.h"
 #include "SimAgent.h"
 #include "SimOptions.h"
 #include "SnoopingBehaviour.h"
@@ -144,11 +146,13 @@ int main(int argc, char** argv) {
     ProbeBehaviour probe;
     IpInterfaceBehaviour ipInterfaces;
     SnoopingBehaviour snooping;
+    Mib2Behaviour mib2(store);
+    RmonBehaviour rmon(store); // after the device: it reads the port counters the device moved
     CounterGrowth counters(schema);
     SimAgent agent(store,
                    {&device,  &vlans,      &vlanInfo,     &timeRanges, &masks,       &rules,   &bindings,
                     &bulwark, &aacServers, &trustedHosts, &pings,      &files,       &configs, &summerTime,
-                    &mba,     &probe,      &ipInterfaces, &snooping,   &portControl, &counters});
+                    &mba,     &probe,      &ipInterfaces, &snooping,   &portControl, &mib2,   &rmon,   &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
