@@ -15,9 +15,9 @@ constexpr uint32_t kFirstSnmpStat = 1, kLastSnmpStat = 32;
 
 // One echo request a second from the management network, each answered.
 constexpr const char* kPerSecondIcmp[] = {"icmpInMsgs", "icmpInEchos", "icmpOutMsgs", "icmpOutEchoReps"};
-constexpr const char* kMoving[] = {"icmpInMsgs",     "icmpInEchos",     "icmpOutMsgs",  "icmpOutEchoReps",
-                                   "udpInDatagrams", "udpOutDatagrams", "ipInReceives", "ipInDelivers",
-                                   "ipOutRequests"};
+constexpr const char* kMoving[] = {"icmpInMsgs",      "icmpInEchos",    "icmpOutMsgs",
+                                   "icmpOutEchoReps", "udpInDatagrams", "udpOutDatagrams",
+                                   "ipInReceives",    "ipInDelivers",   "ipOutRequests"};
 
 void SetCounter(MibStore& store, const char* name, uint64_t value) {
     if (MibValue* v = store.Scalar(name))

@@ -20,7 +20,9 @@ struct EntryTable {
 };
 const EntryTable kEntryTables[] = {
     {"etherStatsEntry", "etherStatsDataSource", {"etherStatsDataSource"}},
-    {"historyControlEntry", "historyControlDataSource", {"historyControlDataSource", "historyControlInterval"}},
+    {"historyControlEntry",
+     "historyControlDataSource",
+     {"historyControlDataSource", "historyControlInterval"}},
     {"alarmEntry",
      nullptr,
      {"alarmInterval", "alarmVariable", "alarmSampleType", "alarmStartupAlarm", "alarmRisingThreshold",
@@ -45,8 +47,8 @@ constexpr int kRose = 1, kFell = 2;
 // Shares of the received packets by length, up to 1024-1518 octets which
 // takes the rest: about 730 octets a packet, as the interface counters give.
 constexpr double kLengthShares[] = {0.22, 0.13, 0.05, 0.04, 0.06};
-constexpr const char* kLengthColumns[] = {"etherStatsPkts64Octets",       "etherStatsPkts65to127Octets",
-                                          "etherStatsPkts128to255Octets", "etherStatsPkts256to511Octets",
+constexpr const char* kLengthColumns[] = {"etherStatsPkts64Octets",        "etherStatsPkts65to127Octets",
+                                          "etherStatsPkts128to255Octets",  "etherStatsPkts256to511Octets",
                                           "etherStatsPkts512to1023Octets", "etherStatsPkts1024to1518Octets"};
 
 int Pos(const MibStore& store, const char* column) {
@@ -86,7 +88,7 @@ int CheckDataSource(const MibStore& store, const MibValue& value, uint32_t* port
 
 RmonBehaviour::RmonBehaviour(MibStore& store) {
     // The rows the data brings have counted since the switch came up.
-    RefreshStatistics(store);
+    RefreshStatistics(store, 0);
     if (const TableData* t = store.Table("historyControlEntry"))
         for (const auto& [index, row] : t->rows)
             if (row[size_t(t->def->deletePos)].asInt() == kValid)
@@ -107,7 +109,8 @@ RmonBehaviour::Totals RmonBehaviour::PortTotals(MibStore& store, uint32_t port) 
     t.broadcast = CellNumber(store, "ifHCInBroadcastPkts", port);
     t.multicast = CellNumber(store, "ifHCInMulticastPkts", port);
     t.pkts = CellNumber(store, "ifHCInUcastPkts", port) + t.broadcast + t.multicast;
-    t.crcAlign = CellNumber(store, "dot3StatsFCSErrors", port) + CellNumber(store, "dot3StatsAlignmentErrors", port);
+    t.crcAlign =
+        CellNumber(store, "dot3StatsFCSErrors", port) + CellNumber(store, "dot3StatsAlignmentErrors", port);
     return t;
 }
 
@@ -134,12 +137,38 @@ bool RmonBehaviour::Sample(const MibStore& store, const MibValue& variable, doub
 }
 
 void RmonBehaviour::Refresh(MibStore& store, uint64_t nowCs) {
-    RefreshStatistics(store);
+    RefreshStatistics(store, nowCs);
     RefreshHistory(store, nowCs);
     RefreshAlarms(store, nowCs);
+    lastRefreshCs_ = nowCs;
 }
 
-void RmonBehaviour::RefreshStatistics(MibStore& store) {
+RmonBehaviour::Totals RmonBehaviour::Between(const Totals& a, const Totals& b, double f) {
+    Totals t;
+    t.octets = a.octets + (b.octets - a.octets) * f;
+    t.pkts = a.pkts + (b.pkts - a.pkts) * f;
+    t.broadcast = a.broadcast + (b.broadcast - a.broadcast) * f;
+    t.multicast = a.multicast + (b.multicast - a.multicast) * f;
+    t.crcAlign = a.crcAlign + (b.crcAlign - a.crcAlign) * f;
+    return t;
+}
+
+RmonBehaviour::Totals RmonBehaviour::Difference(const Totals& from, const Totals& to) {
+    return {to.octets - from.octets, to.pkts - from.pkts, to.broadcast - from.broadcast,
+            to.multicast - from.multicast, to.crcAlign - from.crcAlign};
+}
+
+void RmonBehaviour::Settle(Start& start, const Totals& now, uint64_t nowCs) {
+    if (start.measuredCs >= start.atCs || nowCs <= start.measuredCs)
+        return;
+    // The port's traffic runs steadily between two reads.
+    const double f =
+        double(std::min(start.atCs, nowCs) - start.measuredCs) / double(nowCs - start.measuredCs);
+    start.totals = Between(start.totals, now, f);
+    start.measuredCs = std::min(start.atCs, nowCs);
+}
+
+void RmonBehaviour::RefreshStatistics(MibStore& store, uint64_t nowCs) {
     TableData* t = store.Table("etherStatsEntry");
     if (!t)
         return;
@@ -153,11 +182,8 @@ void RmonBehaviour::RefreshStatistics(MibStore& store) {
             continue;
         Totals now = PortTotals(store, port);
         if (auto base = statsBase_.find(index[0]); base != statsBase_.end()) {
-            now.octets -= base->second.octets;
-            now.pkts -= base->second.pkts;
-            now.broadcast -= base->second.broadcast;
-            now.multicast -= base->second.multicast;
-            now.crcAlign -= base->second.crcAlign;
+            Settle(base->second, now, nowCs);
+            now = Difference(base->second.totals, now);
         }
         row[size_t(octets)] = Counter(now.octets);
         row[size_t(pkts)] = Counter(now.pkts);
@@ -177,10 +203,11 @@ void RmonBehaviour::RefreshStatistics(MibStore& store) {
 
 void RmonBehaviour::StartHistory(MibStore& store, uint32_t index, const Row& row, uint64_t nowCs) {
     History h;
-    h.lastCs = nowCs;
+    h.from.atCs = nowCs;
+    h.from.measuredCs = std::min(nowCs, lastRefreshCs_);
     uint32_t port = 0;
     if (PortOf(store, row[size_t(Pos(store, "historyControlDataSource"))], port))
-        h.last = PortTotals(store, port);
+        h.from.totals = PortTotals(store, port);
     history_[index] = h;
     if (TableData* buckets = store.Table("etherHistoryEntry"))
         buckets->rows.erase(buckets->rows.lower_bound({index}), buckets->rows.lower_bound({index + 1}));
@@ -196,65 +223,63 @@ void RmonBehaviour::RefreshHistory(MibStore& store, uint64_t nowCs) {
     const int interval = Pos(store, "historyControlInterval");
     for (auto& [index, row] : control->rows) {
         uint32_t port = 0;
-        if (row[size_t(control->def->deletePos)].asInt() != kValid || !PortOf(store, row[size_t(source)], port))
+        if (row[size_t(control->def->deletePos)].asInt() != kValid ||
+            !PortOf(store, row[size_t(source)], port))
             continue;
         if (!history_.count(index[0]))
             StartHistory(store, index[0], row, nowCs);
         History& h = history_[index[0]];
+        const Totals now = PortTotals(store, port);
+        Settle(h.from, now, nowCs);
         const uint64_t stepCs = uint64_t(std::max<int64_t>(1, row[size_t(interval)].asInt())) * 100;
         const int64_t keep = std::max<int64_t>(1, row[size_t(granted)].asInt());
-        uint64_t steps = nowCs > h.lastCs ? (nowCs - h.lastCs) / stepCs : 0;
+        uint64_t steps = nowCs > h.from.atCs ? (nowCs - h.from.atCs) / stepCs : 0;
         if (steps > 0) {
             // The port's traffic between the last bucket and now, spread
             // evenly over the intervals that ended since.
-            const Totals now = PortTotals(store, port);
-            const double share = double(stepCs) / double(nowCs - h.lastCs);
-            Totals each;
-            each.octets = (now.octets - h.last.octets) * share;
-            each.pkts = (now.pkts - h.last.pkts) * share;
-            each.broadcast = (now.broadcast - h.last.broadcast) * share;
-            each.multicast = (now.multicast - h.last.multicast) * share;
-            each.crcAlign = (now.crcAlign - h.last.crcAlign) * share;
+            const double share = double(stepCs) / double(nowCs - h.from.atCs);
+            const Totals each = Between({}, Difference(h.from.totals, now), share);
             if (steps > uint64_t(keep)) {
                 const uint64_t skip = steps - uint64_t(keep);
-                h.lastCs += skip * stepCs;
+                h.from.atCs += skip * stepCs;
                 h.nextSample += uint32_t(skip);
-                h.last.octets += each.octets * double(skip);
-                h.last.pkts += each.pkts * double(skip);
-                h.last.broadcast += each.broadcast * double(skip);
-                h.last.multicast += each.multicast * double(skip);
-                h.last.crcAlign += each.crcAlign * double(skip);
+                h.from.totals = Between(h.from.totals, now, share * double(skip));
                 steps = uint64_t(keep);
             }
             const double speed = CellNumber(store, "ifSpeed", port);
+            // Utilization in hundredths of a per cent: each frame also takes
+            // its preamble and inter-frame gap (160 bit times).
+            const double bits = each.pkts * 160 + each.octets * 8;
+            const double util = speed > 0 ? bits / (double(stepCs) / 100 * speed) * 10000 : 0;
             for (uint64_t s = 0; s < steps; ++s) {
-                // Utilization in hundredths of a per cent: each frame also takes
-                // its preamble and inter-frame gap (160 bit times).
-                const double bits = each.pkts * 160 + each.octets * 8;
-                const double util = speed > 0 ? bits / (double(stepCs) / 100 * speed) * 10000 : 0;
                 Row b(buckets->def->columns.size());
-                auto set = [&](const char* column, MibValue v) { b[size_t(Pos(store, column))] = std::move(v); };
-                set("etherHistoryIntervalStart", MibValue::Unsigned(ValueType::TimeTicks, h.lastCs & 0xffffffffu));
+                auto set = [&](const char* column, MibValue v) {
+                    b[size_t(Pos(store, column))] = std::move(v);
+                };
+                set("etherHistoryIntervalStart",
+                    MibValue::Unsigned(ValueType::TimeTicks, h.from.atCs & 0xffffffffu));
                 set("etherHistoryOctets", Counter(std::round(each.octets)));
                 set("etherHistoryPkts", Counter(std::round(each.pkts)));
                 set("etherHistoryBroadcastPkts", Counter(std::round(each.broadcast)));
                 set("etherHistoryMulticastPkts", Counter(std::round(each.multicast)));
                 set("etherHistoryCRCAlignErrors", Counter(std::round(each.crcAlign)));
-                for (const char* zero : {"etherHistoryDropEvents", "etherHistoryUndersizePkts",
-                                         "etherHistoryOversizePkts", "etherHistoryFragments", "etherHistoryJabbers",
-                                         "etherHistoryCollisions"})
-                    set(zero, Counter(0));
-                set("etherHistoryUtilization", MibValue::Int(std::clamp<int64_t>(std::llround(util), 0, 10000)));
+                for (const char* zeroColumn :
+                     {"etherHistoryDropEvents", "etherHistoryUndersizePkts", "etherHistoryOversizePkts",
+                      "etherHistoryFragments", "etherHistoryJabbers", "etherHistoryCollisions"})
+                    set(zeroColumn, Counter(0));
+                set("etherHistoryUtilization",
+                    MibValue::Int(std::clamp<int64_t>(std::llround(util), 0, 10000)));
                 Oid bucketIndex{index[0], h.nextSample++};
                 MibStore::FillFromIndex(*buckets->def, bucketIndex, b);
                 buckets->rows[bucketIndex] = std::move(b);
-                h.lastCs += stepCs;
-                h.last.octets += each.octets;
-                h.last.pkts += each.pkts;
-                h.last.broadcast += each.broadcast;
-                h.last.multicast += each.multicast;
-                h.last.crcAlign += each.crcAlign;
+                h.from.atCs += stepCs;
+                h.from.totals.octets += each.octets;
+                h.from.totals.pkts += each.pkts;
+                h.from.totals.broadcast += each.broadcast;
+                h.from.totals.multicast += each.multicast;
+                h.from.totals.crcAlign += each.crcAlign;
             }
+            h.from.measuredCs = h.from.atCs;
         }
         // Fewer buckets granted (or a request lowered): the oldest go.
         auto first = buckets->rows.lower_bound({index[0]});
@@ -268,6 +293,7 @@ void RmonBehaviour::RefreshHistory(MibStore& store, uint64_t nowCs) {
 void RmonBehaviour::StartAlarm(MibStore& store, uint32_t index, const Row& row, uint64_t nowCs) {
     Alarm a;
     a.lastCs = nowCs;
+    a.measuredCs = std::min(nowCs, lastRefreshCs_);
     bool counter32 = false;
     Sample(store, row[size_t(Pos(store, "alarmVariable"))], a.lastRaw, counter32);
     alarms_[index] = a;
@@ -292,13 +318,24 @@ void RmonBehaviour::RefreshAlarms(MibStore& store, uint64_t nowCs) {
             lost.push_back(index);
             continue;
         }
+        auto changeTo = [&](double value) {
+            const double change = value - a.lastRaw;
+            return counter32 && change < 0 ? change + kTwo32 : change;
+        };
+        if (a.measuredCs < a.lastCs && nowCs > a.measuredCs) {
+            // Sampled at the last read before the alarm became valid: move
+            // the first sample to its start.
+            a.lastRaw += changeTo(raw) * double(std::min(a.lastCs, nowCs) - a.measuredCs) /
+                         double(nowCs - a.measuredCs);
+            if (counter32)
+                a.lastRaw = std::fmod(a.lastRaw, kTwo32);
+            a.measuredCs = std::min(a.lastCs, nowCs);
+        }
         const uint64_t stepCs = uint64_t(std::max<int64_t>(1, cell(row, "alarmInterval"))) * 100;
         uint64_t steps = nowCs > a.lastCs ? (nowCs - a.lastCs) / stepCs : 0;
         if (steps == 0)
             continue;
-        double change = raw - a.lastRaw;
-        if (counter32 && change < 0)
-            change += kTwo32;
+        const double change = changeTo(raw);
         const double each = change * double(stepCs) / double(nowCs - a.lastCs);
         if (steps > 2) { // only the last two samples can still fire anything new
             a.lastRaw += each * double(steps - 2);
@@ -306,13 +343,15 @@ void RmonBehaviour::RefreshAlarms(MibStore& store, uint64_t nowCs) {
             steps = 2;
         }
         const bool absolute = cell(row, "alarmSampleType") == kAbsoluteValue;
-        const int64_t rising = cell(row, "alarmRisingThreshold"), falling = cell(row, "alarmFallingThreshold");
+        const int64_t rising = cell(row, "alarmRisingThreshold"),
+                      falling = cell(row, "alarmFallingThreshold");
         const int64_t startup = cell(row, "alarmStartupAlarm");
         for (uint64_t s = 0; s < steps; ++s) {
             a.lastRaw += each;
             if (counter32)
                 a.lastRaw = std::fmod(a.lastRaw, kTwo32);
             a.lastCs += stepCs;
+            a.measuredCs = a.lastCs;
             const double sampled = absolute ? a.lastRaw : each;
             const int64_t value = std::clamp<int64_t>(std::llround(sampled), INT32_MIN, INT32_MAX);
             row[size_t(Pos(store, "alarmValue"))] = MibValue::Int(value);
@@ -413,8 +452,8 @@ Behaviour::Verdict RmonBehaviour::CheckRow(const MibStore& store, RowChange& rc)
     return {};
 }
 
-void RmonBehaviour::Committed(MibStore& store, const std::vector<RowChange>& rows, const std::vector<ScalarChange>&,
-                              uint64_t nowCs) {
+void RmonBehaviour::Committed(MibStore& store, const std::vector<RowChange>& rows,
+                              const std::vector<ScalarChange>&, uint64_t nowCs) {
     bool statistics = false;
     for (const RowChange& rc : rows) {
         if (!EntryTableOf(rc.table->name) || rc.index.size() != 1)
@@ -428,7 +467,7 @@ void RmonBehaviour::Committed(MibStore& store, const std::vector<RowChange>& row
             if (isValid && !wasValid) {
                 uint32_t port = 0;
                 if (PortOf(store, rc.after[size_t(Pos(store, "etherStatsDataSource"))], port))
-                    statsBase_[index] = PortTotals(store, port);
+                    statsBase_[index] = {PortTotals(store, port), std::min(nowCs, lastRefreshCs_), nowCs};
                 statistics = true;
             } else if (rc.remove) {
                 statsBase_.erase(index);
@@ -439,7 +478,8 @@ void RmonBehaviour::Committed(MibStore& store, const std::vector<RowChange>& row
             } else if (!isValid) {
                 history_.erase(index);
                 if (TableData* buckets = store.Table("etherHistoryEntry"); buckets && rc.remove)
-                    buckets->rows.erase(buckets->rows.lower_bound({index}), buckets->rows.lower_bound({index + 1}));
+                    buckets->rows.erase(buckets->rows.lower_bound({index}),
+                                        buckets->rows.lower_bound({index + 1}));
             }
         } else if (table == "alarmEntry") {
             if (isValid && !wasValid)
@@ -452,7 +492,7 @@ void RmonBehaviour::Committed(MibStore& store, const std::vector<RowChange>& row
         }
     }
     if (statistics)
-        RefreshStatistics(store);
+        RefreshStatistics(store, lastRefreshCs_); // the store's counters are those of the last read
 }
 
 } // namespace qrxsim

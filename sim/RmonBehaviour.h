@@ -40,13 +40,20 @@ private:
     struct Totals {
         double octets = 0, pkts = 0, broadcast = 0, multicast = 0, crcAlign = 0;
     };
+    // Values the store held when a SET came are those of the last read; a
+    // start taken then is moved to the SET's time once the next read shows
+    // where the traffic went meanwhile.
+    struct Start {
+        Totals totals;
+        uint64_t measuredCs = 0; // when `totals` held
+        uint64_t atCs = 0;       // the start they stand for
+    };
     struct History {
-        uint64_t lastCs = 0;
-        Totals last;
+        Start from; // totals at the start of the running interval
         uint32_t nextSample = 1;
     };
     struct Alarm {
-        uint64_t lastCs = 0;
+        uint64_t measuredCs = 0, lastCs = 0;
         double lastRaw = 0;
         bool first = true;
         int lastEvent = 0; // 0 none, 1 rising, 2 falling
@@ -56,16 +63,20 @@ private:
     static Totals PortTotals(MibStore& store, uint32_t port);
     static bool Sample(const MibStore& store, const MibValue& variable, double& raw, bool& counter32);
 
-    void RefreshStatistics(MibStore& store);
+    static Totals Between(const Totals& a, const Totals& b, double f); // a + (b - a) x f
+    static Totals Difference(const Totals& from, const Totals& to);
+    static void Settle(Start& start, const Totals& now, uint64_t nowCs);
+    void RefreshStatistics(MibStore& store, uint64_t nowCs);
     void RefreshHistory(MibStore& store, uint64_t nowCs);
     void RefreshAlarms(MibStore& store, uint64_t nowCs);
     void StartHistory(MibStore& store, uint32_t index, const Row& row, uint64_t nowCs);
     void StartAlarm(MibStore& store, uint32_t index, const Row& row, uint64_t nowCs);
     void Fire(MibStore& store, int64_t eventIndex, uint64_t atCs, const std::string& what);
 
-    std::map<uint32_t, Totals> statsBase_; // rows made after start: totals when they became valid
+    std::map<uint32_t, Start> statsBase_; // rows made after start: totals when they became valid
     std::map<uint32_t, History> history_;
     std::map<uint32_t, Alarm> alarms_;
+    uint64_t lastRefreshCs_ = 0;
 };
 
 } // namespace qrxsim

@@ -149,10 +149,10 @@ int main(int argc, char** argv) {
     Mib2Behaviour mib2(store);
     RmonBehaviour rmon(store); // after the device: it reads the port counters the device moved
     CounterGrowth counters(schema);
-    SimAgent agent(store,
-                   {&device,  &vlans,      &vlanInfo,     &timeRanges, &masks,       &rules,   &bindings,
-                    &bulwark, &aacServers, &trustedHosts, &pings,      &files,       &configs, &summerTime,
-                    &mba,     &probe,      &ipInterfaces, &snooping,   &portControl, &mib2,   &rmon,   &counters});
+    SimAgent agent(store, {&device,      &vlans,      &vlanInfo,   &timeRanges,   &masks,        &rules,
+                           &bindings,    &bulwark,    &aacServers, &trustedHosts, &pings,        &files,
+                           &configs,     &summerTime, &mba,        &probe,        &ipInterfaces, &snooping,
+                           &portControl, &mib2,       &rmon,       &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
