@@ -13,12 +13,14 @@
 #include "LagBehaviour.h"
 #include "Layer2ControlBehaviour.h"
 #include "MbaBehaviour.h"
+#include "Mib2Behaviour.h"
 #include "MibSchema.h"
 #include "MibStore.h"
 #include "MirrorBehaviour.h"
 #include "PingBehaviour.h"
 #include "PortControlBehaviour.h"
 #include "ProbeBehaviour.h"
+#include "RmonBehaviour.h"
 #include "RspanBehaviour.h"
 #include "SimAgent.h"
 #include "SimOptions.h"
@@ -156,12 +158,14 @@ int main(int argc, char** argv) {
     LagBehaviour lag;
     Layer2ControlBehaviour layer2Control;
     StpPortBehaviour stpPorts;
+    Mib2Behaviour mib2(store);
+    RmonBehaviour rmon(store); // after the device: it reads the port counters the device moved
     CounterGrowth counters(schema);
     SimAgent agent(store,
                    {&device,  &vlans,      &vlanInfo,      &timeRanges, &masks,       &rules,   &bindings,
                     &bulwark, &aacServers, &trustedHosts,  &pings,      &files,       &configs, &summerTime,
                     &mba,     &probe,      &ipInterfaces,  &snooping,   &portControl, &trunks,  &mirror,
-                    &rspan,   &lag,        &layer2Control, &stpPorts,   &counters});
+                    &rspan,   &lag,        &layer2Control, &stpPorts,   &mib2,        &rmon,    &counters});
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
