@@ -11,6 +11,7 @@
 #include "app/panel/ModelPortCount.h"
 #include "app/panel/QRX5112PanelForm.h"
 #include "app/panel/Request2Background.h"
+#include "snmp/CommonOptions.h"
 #include "snmp/Log.h"
 #include "snmp/OptionList.h"
 #include "snmp/Session.h"
@@ -45,9 +46,6 @@ constexpr int kPanelMargin = 5;
 
 constexpr char kRefreshPanelQuestion[] = "Refresh panel may take a long time. Are you sure?";
 constexpr char kHelpFileName[] = "QRX 5100-12 QRX 5100-12G.hlp";
-
-constexpr OptionEntry kStpVersion[] = {{0, "stp"}, {1, "rstp"}, {2, "mstp"}, {}};
-const NxOptionList StpVersionOptions(kStpVersion, OptIntegerValues);
 
 constexpr VarDescriptor kStpVersionDescriptors[] = {
     {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", SynInteger, AccReadWrite, &StpVersionOptions},

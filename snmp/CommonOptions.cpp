@@ -19,6 +19,8 @@ constexpr OptionEntry kInetAddressType[] = {{0, "unknown"}, {1, "ipv4"}, {2, "ip
 constexpr OptionEntry kPortIdSubtype[] = {
     {1, "interfaceAlias"}, {2, "portComponent"},  {3, "macAddress"}, {4, "networkAddress"},
     {5, "interfaceName"},  {6, "agentCircuitId"}, {7, "local"},      {}};
+constexpr OptionEntry kStpVersion[] = {
+    {StpVersion::Stp, "stp"}, {StpVersion::Rstp, "rstp"}, {StpVersion::Mstp, "mstp"}, {}};
 constexpr OptionEntry kOtherStart[] = {{1, "other"}, {2, "start"}, {}};
 constexpr OptionEntry kNoneStart[] = {{1, "none"}, {2, "start"}, {}};
 } // namespace
@@ -29,5 +31,6 @@ const NxOptionList EnabledDisabledOptions(kEnabledDisabled, OptIntegerValues);
 const NxOptionList OtherDisabledEnabledOptions(kOtherDisabledEnabled, OptIntegerValues);
 const NxOptionList InetAddressTypeOptions(kInetAddressType, OptIntegerValues);
 const NxOptionList PortIdSubtypeOptions(kPortIdSubtype, OptIntegerValues);
+const NxOptionList StpVersionOptions(kStpVersion, OptIntegerValues);
 const NxOptionList OtherStartOptions(kOtherStart, OptIntegerValues);
 const NxOptionList NoneStartOptions(kNoneStart, OptIntegerValues);

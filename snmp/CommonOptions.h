@@ -48,6 +48,10 @@ enum : int32_t {
     Local = 7
 };
 }
+// The spanning-tree protocol version the switch runs.
+namespace StpVersion {
+enum : int32_t { Stp = 0, Rstp = 1, Mstp = 2 };
+}
 // One-shot actions: other(1) or none(1) reads back, start(2) runs them.
 namespace OneShotAction {
 enum : int32_t { Idle = 1, Start = 2 };
@@ -65,6 +69,8 @@ extern const NxOptionList OtherDisabledEnabledOptions;
 extern const NxOptionList InetAddressTypeOptions;
 // interfaceAlias(1) ... local(7).
 extern const NxOptionList PortIdSubtypeOptions;
+// stp(0), rstp(1), mstp(2).
+extern const NxOptionList StpVersionOptions;
 // other(1) or none(1), start(2).
 extern const NxOptionList OtherStartOptions;
 extern const NxOptionList NoneStartOptions;

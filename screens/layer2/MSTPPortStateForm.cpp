@@ -15,8 +15,6 @@ namespace {
 
 using Edit = TMSTPPortStateEditForm;
 
-constexpr OptionEntry kVersions[] = {{0, "stp"}, {1, "rstp"}, {2, "mstp"}, {}};
-const NxOptionList VersionOptions(kVersions, OptIntegerValues);
 constexpr OptionEntry kEdge[] = {{1, "true"}, {2, "false"}, {3, "auto"}, {}};
 const NxOptionList EdgeOptions(kEdge, OptIntegerValues);
 // The P2P columns count from 0: true(0), false(1), auto(2).
@@ -24,7 +22,7 @@ constexpr OptionEntry kP2P[] = {{0, "true"}, {1, "false"}, {2, "auto"}, {}};
 const NxOptionList P2POptions(kP2P, OptIntegerValues);
 
 constexpr VarDescriptor kVersion[] = {
-    {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", SynInteger, AccReadWrite, &VersionOptions},
+    {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", SynInteger, AccReadWrite, &StpVersionOptions},
     {},
 };
 

@@ -1,5 +1,6 @@
 #include "screens/layer2/STPInfoForm.h"
 
+#include "snmp/CommonOptions.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
 
@@ -10,15 +11,13 @@ namespace {
 
 enum StpItem { ItemVersion, ItemMaxAge, ItemHello, ItemDelay, ItemMaxHops, ItemTxHold, ItemBpdu, ItemNni };
 
-constexpr OptionEntry kVersions[] = {{0, "stp"}, {1, "rstp"}, {2, "mstp"}, {}};
-const NxOptionList VersionOptions(kVersions, OptIntegerValues);
 constexpr OptionEntry kBpdu[] = {{2, "disabled"}, {3, "enabled"}, {}};
 const NxOptionList BpduOptions(kBpdu, OptIntegerValues);
 constexpr OptionEntry kNni[] = {{1, "dot1d"}, {2, "dot1ad"}, {}};
 const NxOptionList NniOptions(kNni, OptIntegerValues);
 
 constexpr VarDescriptor kStpBridge[] = {
-    {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", SynInteger, AccReadWrite, &VersionOptions},
+    {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", SynInteger, AccReadWrite, &StpVersionOptions},
     {"1.3.6.1.4.1.32473.12.15.1.3", "Max Age[600-4000]", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.15.1.4", "Hello Time[100-200]", SynInteger, AccReadWrite},
     {"1.3.6.1.4.1.32473.12.15.1.5", "Forward Delay[400-3000]", SynInteger, AccReadWrite},
