@@ -112,7 +112,11 @@ int main(int argc, char** argv) {
     QFile cfg(work.filePath(QStringLiteral("127.0.0.1.cfg")));
     if (!cfg.open(QIODevice::WriteOnly))
         return 1;
-    cfg.write(QStringLiteral("[Program Information]\nAgentPort=%1\nVersion=1\n").arg(sim.Port()).toLatin1());
+    cfg.write(QStringLiteral("[Program Information]\nAgentPort=%1\nVersion=1\nContextName=\n"
+                             "ContextEngineID=\nSecurityModel=1\nSecurityLevel=0\nSecurityName=\n"
+                             "AuthProtocol=0\nPrivProtocol=0\n")
+                  .arg(sim.Port())
+                  .toLatin1());
     cfg.close();
     QDir::setCurrent(work.path());
     qputenv("HALVIK_REGISTRY", work.filePath(QStringLiteral("registry.ini")).toLocal8Bit());
@@ -185,7 +189,6 @@ int main(int argc, char** argv) {
     std::printf("resident memory, forwarding table with %d of %d entries shown (read in %.2f s): %ld kB\n",
                 shownRows, rows, tableSeconds, tableKb);
     std::printf("resident memory after the screen closed: %ld kB\n", afterKb);
-    std::printf("peak resident memory (VmHWM): %ld kB\n", bench::PeakRssKb());
     ConfigForm = nullptr;
     Form1 = nullptr;
     return shownRows == rows ? 0 : 1;
