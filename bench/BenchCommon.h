@@ -65,7 +65,8 @@ inline double CpuSeconds(bool children = false) {
 #else
     rusage u{};
     getrusage(children ? RUSAGE_CHILDREN : RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 #endif
 }
 
@@ -172,8 +173,9 @@ inline WalkRun RunSnmpWalk(const QString& target, const QString& community, cons
     QElapsedTimer t;
     t.start();
     p.start(QStringLiteral("snmpwalk"),
-            {QStringLiteral("-m"), QString(), QStringLiteral("-On"), QStringLiteral("-v1"), QStringLiteral("-c"),
-             community, QStringLiteral("-t"), QStringLiteral("5"), QStringLiteral("-Cc"), target, oid});
+            {QStringLiteral("-m"), QString(), QStringLiteral("-On"), QStringLiteral("-v1"),
+             QStringLiteral("-c"), community, QStringLiteral("-t"), QStringLiteral("5"),
+             QStringLiteral("-Cc"), target, oid});
     const bool finished = p.waitForFinished(300000);
     const double seconds = t.nsecsElapsed() / 1e9;
     // The child has been waited for once finished: its usage is counted now.

@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
     std::printf("rows=%d columns=4 runs=%d\n", rows, runs);
     std::printf("binding refresh median: %.3f s wall (%.1f us/row), processor %.3f s (%.1f us/row)\n", b,
                 perRow(b), bc, perRow(bc));
-    std::printf("snmpwalk -v1 one column median: %.3f s wall (%.1f us/row), processor %.3f s (%.1f us/row)\n", w,
-                perRow(w), wc, perRow(wc));
+    std::printf("snmpwalk -v1 one column median: %.3f s wall (%.1f us/row), processor %.3f s (%.1f us/row)\n",
+                w, perRow(w), wc, perRow(wc));
     std::printf("peak RSS (VmHWM): %ld kB\n", bench::PeakRssKb());
     std::printf("processor ratio (binding / snmpwalk): %.2f\n", wc > 0 ? bc / wc : 0.0);
     std::printf("ratio=%.2f\n", w > 0 ? b / w : 0.0);

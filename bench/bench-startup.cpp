@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TConfigForm> configForm;
     try {
-        mainForm = std::make_unique<TMainForm>(
-            QStringList{QStringLiteral("/I127.0.0.1"), QStringLiteral("/Rfennel"), QStringLiteral("/Wharbour")});
+        mainForm = std::make_unique<TMainForm>(QStringList{
+            QStringLiteral("/I127.0.0.1"), QStringLiteral("/Rfennel"), QStringLiteral("/Wharbour")});
         form1 = std::make_unique<TForm1>();
         Form1 = form1.get();
         configForm = std::make_unique<TConfigForm>();
@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double ledMs = double(clock.nsecsElapsed() - watch.painted.nsecsElapsed()) / 1e6;
-    const double fromMain = double(sinceMain.nsecsElapsed() - watch.painted.nsecsElapsed()) / 1e6 - double(simMs);
+    const double fromMain =
+        double(sinceMain.nsecsElapsed() - watch.painted.nsecsElapsed()) / 1e6 - double(simMs);
 
     Wait(idleMs);
     const long idleKb = bench::RssKb();

@@ -139,9 +139,10 @@ int main(int argc, char** argv) {
         toolCpu.push_back(w.cpu);
         whole.push_back(t.seconds);
         wholeCpu.push_back(t.cpu);
-        std::printf("run %d: engine one column %.3f s (processor %.3f s), snmpwalk %.3f s (processor %.3f s), "
-                    "engine whole table %.3f s (processor %.3f s)\n",
-                    i + 1, e.seconds, e.cpu, w.seconds, w.cpu, t.seconds, t.cpu);
+        std::printf(
+            "run %d: engine one column %.3f s (processor %.3f s), snmpwalk %.3f s (processor %.3f s), "
+            "engine whole table %.3f s (processor %.3f s)\n",
+            i + 1, e.seconds, e.cpu, w.seconds, w.cpu, t.seconds, t.cpu);
     }
     const double me = bench::Median(engine), mec = bench::Median(engineCpu);
     const double mw = bench::Median(tool), mwc = bench::Median(toolCpu);
@@ -149,10 +150,11 @@ int main(int argc, char** argv) {
     std::printf("rows=%d runs=%d\n", kRows, runs);
     std::printf("engine one column median: %.3f s wall (%.1f us/row), processor %.3f s (%.1f us/row)\n", me,
                 UsPerRow(me), mec, UsPerRow(mec));
-    std::printf("snmpwalk -v1 one column median: %.3f s wall (%.1f us/row), processor %.3f s (%.1f us/row)\n", mw,
-                UsPerRow(mw), mwc, UsPerRow(mwc));
-    std::printf("engine whole 4-column table median: %.3f s wall (%.1f us/row), processor %.3f s (%.1f us/row)\n",
-                mt, UsPerRow(mt), mtc, UsPerRow(mtc));
+    std::printf("snmpwalk -v1 one column median: %.3f s wall (%.1f us/row), processor %.3f s (%.1f us/row)\n",
+                mw, UsPerRow(mw), mwc, UsPerRow(mwc));
+    std::printf(
+        "engine whole 4-column table median: %.3f s wall (%.1f us/row), processor %.3f s (%.1f us/row)\n", mt,
+        UsPerRow(mt), mtc, UsPerRow(mtc));
     std::printf("processor ratio (engine / snmpwalk): %.3f\n", mwc > 0 ? mec / mwc : 0.0);
     std::printf("ratio=%.3f\n", mw > 0 ? me / mw : 0.0);
     return 0;
