@@ -17,6 +17,7 @@
 #else
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -40,6 +41,33 @@ inline long PeakRssKb() {
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
+}
+
+// Resident memory of this process now in kB (VmRSS), 0 when unknown.
+inline long RssKb() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// Processor seconds (user + system) of this process, or of its children
+// that have ended and been waited for. Deltas around one run give that run's
+// cost on each side; both sides are measured alike, so a busy machine that
+// stretches the wall times leaves these comparable.
+inline double CpuSeconds(bool children = false) {
+#ifdef _WIN32
+    Q_UNUSED(children);
+    return 0;
+#else
+    rusage u{};
+    getrusage(children ? RUSAGE_CHILDREN : RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+#endif
 }
 
 // A UDP port on 127.0.0.1 that was free a moment ago.
@@ -126,24 +154,37 @@ private:
     bool m_ok = false;
 };
 
-// Seconds for `snmpwalk -v1` of one column, or -1 when it failed; `lines`
-// gets the number of values it printed.
-inline double TimeSnmpWalk(const QString& target, const QString& community, const QString& oid, int& lines) {
+// One `snmpwalk -v1` of one column: wall seconds (-1 when it failed), the
+// processor seconds the child used, and the number of values it printed.
+struct WalkRun {
+    double seconds = -1;
+    double cpu = 0;
+    int lines = 0;
+};
+
+inline WalkRun RunSnmpWalk(const QString& target, const QString& community, const QString& oid) {
+    WalkRun run;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("MIBS"), QString());
     env.insert(QStringLiteral("MIBDIRS"), QString());
     p.setProcessEnvironment(env);
+    const double cpu0 = CpuSeconds(true);
     QElapsedTimer t;
     t.start();
     p.start(QStringLiteral("snmpwalk"),
             {QStringLiteral("-m"), QString(), QStringLiteral("-On"), QStringLiteral("-v1"),
-             QStringLiteral("-c"), community, QStringLiteral("-t"), QStringLiteral("5"), target, oid});
-    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return -1;
+             QStringLiteral("-c"), community, QStringLiteral("-t"), QStringLiteral("5"),
+             QStringLiteral("-Cc"), target, oid});
+    const bool finished = p.waitForFinished(300000);
     const double seconds = t.nsecsElapsed() / 1e9;
-    lines = int(p.readAllStandardOutput().count('\n'));
-    return seconds;
+    // The child has been waited for once finished: its usage is counted now.
+    run.cpu = CpuSeconds(true) - cpu0;
+    if (!finished || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return run;
+    run.seconds = seconds;
+    run.lines = int(p.readAllStandardOutput().count('\n'));
+    return run;
 }
 
 } // namespace bench

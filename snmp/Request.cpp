@@ -11,7 +11,49 @@
 #include <QTimer>
 #include <algorithm>
 
+#include <unordered_map>
+
 namespace {
+
+// Item i's object identifiers as a request last parsed them: its base (for
+// its Oid text and the list's suffix) and the instance its value came from
+// (for the InstanceOid text the last reply stored). A walk sends the same
+// texts row after row, and parsing them every time was most of its cost.
+// The texts are compared before use, so a list its owner changed or
+// replaced is parsed again. Kept beside the requests (UI thread only) and
+// dropped with them.
+struct ParsedOids {
+    bool haveBase = false;
+    QString oidText;
+    QString suffix;
+    std::optional<Oid> base;
+    bool haveInstance = false;
+    QString instanceText;
+    Oid instance;
+};
+std::unordered_map<const NxSNMPRequest*, std::vector<ParsedOids>> g_parsed;
+
+ParsedOids& Parsed(const NxSNMPRequest* request, int i) {
+    std::vector<ParsedOids>& items = g_parsed[request];
+    if (items.size() <= size_t(i))
+        items.resize(size_t(i) + 1);
+    return items[size_t(i)];
+}
+
+std::optional<Oid> ParsedInstance(const NxSNMPRequest* request, int i, const QString& text) {
+    const ParsedOids& p = Parsed(request, i);
+    if (p.haveInstance && p.instanceText == text)
+        return p.instance;
+    return OidFromText(text);
+}
+
+void StoreInstance(const NxSNMPRequest* request, int i, QString& text, const Oid& oid) {
+    ParsedOids& p = Parsed(request, i);
+    text = OidToText(oid);
+    p.instanceText = text;
+    p.instance = oid;
+    p.haveInstance = true;
+}
 
 // How long destruction waits for replies still on their way.
 constexpr int kCloseWaitMs = 6000;
@@ -93,6 +135,7 @@ NxSNMPRequest::~NxSNMPRequest() {
             stack->Cancel(id);
     m_pending.clear();
     m_self.reset();
+    g_parsed.erase(this);
 }
 
 // ---- overridable steps ----
@@ -161,7 +204,15 @@ QString NxSNMPRequest::baseText(int i) const {
 }
 
 std::optional<Oid> NxSNMPRequest::baseOid(int i) const {
-    return OidFromText(baseText(i));
+    ParsedOids& p = Parsed(this, i);
+    const NxSNMPVarItem& item = VarList.Item(i);
+    if (!p.haveBase || p.oidText != item.Oid || p.suffix != VarList.InstanceSuffix) {
+        p.base = OidFromText(baseText(i));
+        p.oidText = item.Oid;
+        p.suffix = VarList.InstanceSuffix;
+        p.haveBase = true;
+    }
+    return p.base;
 }
 
 std::optional<NxSNMPRequest::Pdu> NxSNMPRequest::PrepareRead(bool first) {
@@ -196,7 +247,7 @@ std::optional<NxSNMPRequest::Pdu> NxSNMPRequest::prepareRead(bool first, bool la
             oid = kind == SVT_SV ? Joined(*base, Oid{0}) : *base;
         } else {
             // A column never asked before starts at its beginning.
-            std::optional<Oid> last = OidFromText(VarList.Item(i).InstanceOid);
+            std::optional<Oid> last = ParsedInstance(this, i, VarList.Item(i).InstanceOid);
             oid = last && !last->empty() ? std::move(*last) : *base;
         }
         sent.items.push_back(i);
@@ -374,16 +425,16 @@ NxSNMPRequest::ReadOutcome NxSNMPRequest::ReadReply(const Pdu& sent, const Stack
                                        returned.end(), rowInstance.begin(), rowInstance.end());
         if (ended[k]) {
             item.Value = NotDoneText();
-            item.InstanceOid =
-                OidToText(endedInstance.empty() ? sent.bases[k] : Joined(sent.bases[k], endedInstance));
+            StoreInstance(this, i, item.InstanceOid,
+                          endedInstance.empty() ? sent.bases[k] : Joined(sent.bases[k], endedInstance));
         } else if (ahead) {
             // Not read for this row; the next request asks from this row
             // again, so the later row gets the value answered now.
             item.Value = NotDoneText();
-            item.InstanceOid = OidToText(Joined(sent.bases[k], rowInstance));
+            StoreInstance(this, i, item.InstanceOid, Joined(sent.bases[k], rowInstance));
         } else {
             DecodeValue(i, reply.varbinds[k]);
-            item.InstanceOid = OidToText(reply.varbinds[k].oid);
+            StoreInstance(this, i, item.InstanceOid, reply.varbinds[k].oid);
         }
     }
 

@@ -36,6 +36,8 @@
 #include <ws2tcpip.h>
 #else
 #include <arpa/inet.h>
+#include <cerrno>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #endif
@@ -348,18 +350,45 @@ bool AddVarBind(netsnmp_pdu* pdu, const VarBind& vb, bool withValue) {
     }
 }
 
+// Sessions' sockets never block: the event pump reads until a read would
+// block instead of asking select() before every read.
+bool SetNonBlocking(qintptr socket) {
+#ifdef _WIN32
+    u_long on = 1;
+    return ioctlsocket(SOCKET(socket), FIONBIO, &on) == 0;
+#else
+    const int flags = fcntl(int(socket), F_GETFL, 0);
+    return flags >= 0 && fcntl(int(socket), F_SETFL, flags | O_NONBLOCK) == 0;
+#endif
+}
+
+bool WouldBlock(int error) {
+#ifdef _WIN32
+    return error == WSAEWOULDBLOCK;
+#else
+    return error == EAGAIN || error == EWOULDBLOCK;
+#endif
+}
+
 // Reads one waiting datagram of the session through the stack; false when
-// nothing is waiting. (The stack's large descriptor sets: no FD_SETSIZE limit.)
+// nothing was waiting (the read would have blocked). (The stack's large
+// descriptor sets: no FD_SETSIZE limit.)
 bool ReadOne(void* handle, qintptr socket) {
+    netsnmp_session* ss = snmp_sess_session(handle);
+    // An empty socket is not an error of the session: keep what it said last.
+    const int stackErrno = ss ? ss->s_snmp_errno : 0;
+    const int sysErrno = ss ? ss->s_errno : 0;
     netsnmp_large_fd_set set;
     netsnmp_large_fd_set_init(&set, int(socket) + 1);
     NETSNMP_LARGE_FD_SET(socket, &set);
-    timeval zero{0, 0};
-    const bool readable = netsnmp_large_fd_set_select(int(socket) + 1, &set, nullptr, nullptr, &zero) > 0;
-    if (readable)
-        snmp_sess_read2(handle, &set);
+    const int rc = snmp_sess_read2(handle, &set);
     netsnmp_large_fd_set_cleanup(&set);
-    return readable;
+    if (rc < 0 && ss && WouldBlock(ss->s_errno)) {
+        ss->s_snmp_errno = stackErrno;
+        ss->s_errno = sysErrno;
+        return false;
+    }
+    return true;
 }
 
 // The reply's source (transport data starts with the peer's socket address).
@@ -530,6 +559,8 @@ SnmpStack::Impl::Session* SnmpStack::Impl::FindOrOpen(const NxTarget& t, int& fa
     s.handle = handle;
     if (netsnmp_transport* tr = snmp_sess_transport(handle))
         s.socket = tr->sock;
+    if (s.socket >= 0 && !SetNonBlocking(s.socket))
+        qCWarning(lcSnmp) << "cannot make the socket of the session to" << Where(t) << "non-blocking";
     s.lastUsed = ++useCounter;
     SnmpEventProcessor::Instance().WatchSocket(s.socket);
     auto [pos, inserted] = sessions.emplace(key, s);
@@ -1152,12 +1183,15 @@ int SnmpStack::ReadSocket(qintptr socket) {
     for (const auto& [key, s] : d->sessions)
         if (s.socket == socket)
             handle = s.handle;
-    // One datagram per wake: the notifier is level-triggered and fires again
-    // while more is waiting, and a second probe per reply costs a system call
-    // on every row of a walk. Replies are only queued while reading, so the
-    // session stays valid.
+    // Read until the socket would block, or until no request of the session
+    // waits for an answer: a walk has one request out at a time, so its reply
+    // costs one read and no probe. Anything else that arrived wakes the
+    // (level-triggered) notifier again. Replies are only queued while
+    // reading, so the session stays valid.
     if (handle)
-        ReadOne(handle, socket);
+        for (int i = 0; i < kMaxReadsPerWake; ++i)
+            if (!ReadOne(handle, socket) || !d->SessionBusy(handle))
+                break;
     d->Drain();
     return g_impl ? g_impl->NextDueMs() : -1;
 }
