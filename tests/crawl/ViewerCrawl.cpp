@@ -33,7 +33,7 @@ namespace {
 bool gVerbose = false;
 
 void QuietUnlessVerbose(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (gVerbose || type >= QtCriticalMsg)
+    if (gVerbose || type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 

@@ -180,6 +180,7 @@ TEST(ViewerCounterRate, HandlesWrapAndRefusesWhatIsNoRate) {
 }
 
 TEST_F(ViewerGrid, PerSecondShowsRatesFromTheLastTwoReads) {
+    model.Clear(); // no read before this one
     const auto t0 = std::chrono::steady_clock::now();
     model.SetRows(FiveRows(), t0);
     model.SetPerSecond(true);
@@ -188,13 +189,13 @@ TEST_F(ViewerGrid, PerSecondShowsRatesFromTheLastTwoReads) {
 
     std::vector<ViewerRow> next = FiveRows();
     next[0].cells[3] = C32(25);          // +20 in 2 s
-    next[1].cells[3] = C32(704967296);   // 4e9 -> wrapped: +1e9 in 2 s
+    next[1].cells[3] = C32(704967296);   // 4e9 -> wrapped: +999934592 in 2 s
     next[0].cells[4] = C64(1);           // 2^64-1 -> 1: +2 in 2 s
     next.erase(next.begin() + 2);        // row 3 gone
     next.push_back(Row(6, Int(1), Ip(1, 1, 1, 1), Str("new"), 50, 50, 1)); // a new row
     model.SetRows(next, t0 + 2s);
     EXPECT_EQ(model.CellText(0, 4), "10.0/s");
-    EXPECT_EQ(model.CellText(1, 4), "500000000.0/s");
+    EXPECT_EQ(model.CellText(1, 4), "499967296.0/s");
     EXPECT_EQ(model.CellText(0, 5), "1.0/s");
     EXPECT_EQ(model.CellText(4, 4), "…") << "a row new in this read has no rate";
     EXPECT_TRUE(model.HeaderTexts()[4].endsWith("/s"));

@@ -229,7 +229,7 @@ TEST_F(ViewerReader, HostileOrSilentAgentsEndTheRead) {
                  Oid o = vb.oid;
                  o.push_back(0); // only ever deeper: under the column, but...
                  if (o.size() > kBase.size() + 6)
-                     o = Col(1, {1}); // ...then back to the start
+                     o = Col(o[kBase.size()], {0}); // ...then back to the column's first instance
                  a.varbinds.push_back({o, SnmpValue::MakeInteger(1)});
              }
              return a;
