@@ -311,8 +311,11 @@ void TMainForm::RunEntry(const MenuEntry& entry) {
         openScreenEntry(entry);
         break;
     case EntryKind::Viewer: {
+        // The host's viewer when it has one; otherwise our own, in-process.
+        const QString argument = QString::fromUtf8(entry.ViewerArgument);
         QString failure;
-        if (!LaunchViewer(QString::fromUtf8(entry.ViewerArgument), m_settingsText, &failure))
+        if (ViewerProgramOnPath(argument) ? !LaunchViewer(argument, m_settingsText, &failure)
+                                          : !OpenBuiltInViewer(argument, this, &failure))
             ShowNotice(failure);
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "snmp/Log.h"
+#include "viewer/ViewerWindow.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -60,4 +61,23 @@ bool LaunchViewer(const QString& argument, const MainSettingsText& settings, QSt
     if (!started && failure)
         *failure = QStringLiteral("The MIB viewer \"%1\" could not be started.").arg(program);
     return started;
+}
+
+bool ViewerProgramOnPath(const QString& argument) {
+    const QString program = ViewerProgramName(argument);
+    return !program.isEmpty() && !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+ViewerWindow* OpenBuiltInViewer(const QString& argument, QWidget* parent, QString* failure) {
+    const ViewerEntry* entry = FindViewerEntry(argument);
+    if (!entry) {
+        if (failure)
+            *failure = QStringLiteral("No built-in view is known for %1.").arg(argument);
+        return nullptr;
+    }
+    qCInfo(lcStartup) << "built-in viewer for" << argument;
+    auto* window = new ViewerWindow(*entry, ViewerTarget::FromSessionDefaults(), parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
 }

@@ -2,6 +2,7 @@
 #include <QString>
 
 struct MainSettingsText;
+class QWidget;
 
 // The host's MIB viewers show standard MIB tables this program has no screen
 // for. A viewer gets the switch's address, the SNMP settings and the table
@@ -25,3 +26,13 @@ QString ComposeViewerCommand(const QString& argument, const MainSettingsText& se
 // operator naming the program and why: not on the search path, or found but
 // not started.
 bool LaunchViewer(const QString& argument, const MainSettingsText& settings, QString* failure = nullptr);
+
+// Whether the host's viewer program for `argument` is on the search path.
+bool ViewerProgramOnPath(const QString& argument);
+
+// Where the host has no viewer program, the program's own viewer shows the
+// table: a non-modal window of `parent` that reads with the session's
+// settings directly (no secret on any command line) and deletes itself when
+// closed. nullptr (with `failure` set) for an argument it does not know.
+class ViewerWindow;
+ViewerWindow* OpenBuiltInViewer(const QString& argument, QWidget* parent, QString* failure = nullptr);

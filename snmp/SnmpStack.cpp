@@ -193,6 +193,7 @@ struct SnmpStack::Impl {
         NxTarget target;
         PduKind kind = PduKind::Get;
         std::vector<VarBind> varbinds;
+        int repetitions = 0; // get-bulk only
     };
     struct Context {
         ReplyHandler handler;
@@ -223,10 +224,12 @@ struct SnmpStack::Impl {
     void EvictIdle();
     bool SessionBusy(void* handle) const;
     void RegisterUser(netsnmp_session* ss, const NxTarget& t);
-    netsnmp_pdu* BuildPdu(const NxTarget& t, PduKind kind, const std::vector<VarBind>& vbs, int& failRaw);
+    netsnmp_pdu* BuildPdu(const NxTarget& t, PduKind kind, const std::vector<VarBind>& vbs, int repetitions,
+                          int& failRaw);
     void Finish(int id, StackReply reply);
     void FailLater(int id, int raw);
-    void SendNow(int id, Session& s, const NxTarget& t, PduKind kind, const std::vector<VarBind>& vbs);
+    void SendNow(int id, Session& s, const NxTarget& t, PduKind kind, const std::vector<VarBind>& vbs,
+                 int repetitions = 0);
     void StartDiscovery(Session& s, const NxTarget& t);
     void DiscoveryEnded(void* handle, const StackReply& reply);
     Session* SessionOf(void* handle);
@@ -604,18 +607,23 @@ void SnmpStack::Impl::RegisterUser(netsnmp_session* ss, const NxTarget& t) {
 }
 
 netsnmp_pdu* SnmpStack::Impl::BuildPdu(const NxTarget& t, PduKind kind, const std::vector<VarBind>& vbs,
-                                       int& failRaw) {
-    if (vbs.empty() || vbs.size() > kMaxVarBinds) {
+                                       int repetitions, int& failRaw) {
+    if (vbs.empty() || vbs.size() > kMaxVarBinds || (kind == PduKind::GetBulk && !t.userBased && t.version == 0)) {
         failRaw = RawResult::InvalidPdu;
         return nullptr;
     }
     const int command = kind == PduKind::Get       ? SNMP_MSG_GET
                         : kind == PduKind::GetNext ? SNMP_MSG_GETNEXT
+                        : kind == PduKind::GetBulk ? SNMP_MSG_GETBULK
                                                    : SNMP_MSG_SET;
     netsnmp_pdu* pdu = snmp_pdu_create(command);
     if (!pdu) {
         failRaw = RawResult::ResourceUnavailable;
         return nullptr;
+    }
+    if (kind == PduKind::GetBulk) {
+        pdu->non_repeaters = 0;
+        pdu->max_repetitions = std::max(1, repetitions);
     }
     for (const VarBind& vb : vbs) {
         if (!AddVarBind(pdu, vb, kind == PduKind::Set)) {
@@ -966,8 +974,18 @@ uint32_t SnmpStack::LocalEngineBoots() const {
     return uint32_t(snmpv3_local_snmpEngineBoots());
 }
 
+int SnmpStack::SendBulkAsync(const NxTarget& target, const std::vector<VarBind>& varbinds, int maxRepetitions,
+                             ReplyHandler handler) {
+    return sendAsync(target, PduKind::GetBulk, varbinds, maxRepetitions, std::move(handler));
+}
+
 int SnmpStack::SendAsync(const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds,
                          ReplyHandler handler) {
+    return sendAsync(target, kind, varbinds, 0, std::move(handler));
+}
+
+int SnmpStack::sendAsync(const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds,
+                         int repetitions, ReplyHandler handler) {
     for (const VarBind& vb : varbinds) {
         if (kind != PduKind::Set)
             break;
@@ -1016,7 +1034,7 @@ int SnmpStack::SendAsync(const NxTarget& target, PduKind kind, const std::vector
             // The agent's engine is not known yet: this send waits for the
             // discovery (started now unless one runs), which ends it too
             // when the agent does not answer.
-            c.waiting = Impl::Deferred{target, kind, varbinds};
+            c.waiting = Impl::Deferred{target, kind, varbinds, repetitions};
             s->queued.push_back(id);
             if (!s->discoveryId)
                 d->StartDiscovery(*s, target);
@@ -1024,17 +1042,17 @@ int SnmpStack::SendAsync(const NxTarget& target, PduKind kind, const std::vector
             return id;
         }
     }
-    d->SendNow(id, *s, target, kind, varbinds);
+    d->SendNow(id, *s, target, kind, varbinds, repetitions);
     return id;
 }
 
 void SnmpStack::Impl::SendNow(int id, Session& s, const NxTarget& target, PduKind kind,
-                              const std::vector<VarBind>& varbinds) {
+                              const std::vector<VarBind>& varbinds, int repetitions) {
     netsnmp_session* ss = snmp_sess_session(s.handle);
     if (target.userBased)
         RegisterUser(ss, target);
     int failRaw = 0;
-    netsnmp_pdu* pdu = BuildPdu(target, kind, varbinds, failRaw);
+    netsnmp_pdu* pdu = BuildPdu(target, kind, varbinds, repetitions, failRaw);
     if (!pdu) {
         FailLater(id, failRaw);
         return;
@@ -1126,7 +1144,7 @@ void SnmpStack::Impl::DiscoveryEnded(void* handle, const StackReply& reply) {
         }
         // SendNow may reorder the session map only by opening sessions,
         // which it does not; `s` stays valid.
-        SendNow(id, *s, w.target, w.kind, w.varbinds);
+        SendNow(id, *s, w.target, w.kind, w.varbinds, w.repetitions);
     }
 }
 

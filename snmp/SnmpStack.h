@@ -18,7 +18,8 @@ struct VarBind {
     SnmpValue value;
 };
 
-enum class PduKind { Get, GetNext, Set };
+// GetBulk is for the MIB viewer only (v2c/v3); the engine itself never uses it.
+enum class PduKind { Get, GetNext, Set, GetBulk };
 
 // The stack's answer to one PDU. `raw` uses the program's raw numbering
 // (snmp/StackResults.h): 0 ok, 1..18 the agent's error status, -5 time-out,
@@ -76,6 +77,10 @@ public:
     // cannot encode.
     int SendAsync(const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds,
                   ReplyHandler handler);
+    // A get-bulk of `varbinds` (no non-repeaters) with `maxRepetitions`; as
+    // SendAsync otherwise. A version-1 target ends with an invalid PDU.
+    int SendBulkAsync(const NxTarget& target, const std::vector<VarBind>& varbinds, int maxRepetitions,
+                      ReplyHandler handler);
     // The handler of `requestId` will not be called.
     void Cancel(int requestId);
     // Send and wait, keeping the events flowing but no user input; returns
@@ -115,5 +120,7 @@ public:
 
 private:
     SnmpStack();
+    int sendAsync(const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds, int repetitions,
+                  ReplyHandler handler);
     std::unique_ptr<Impl> d;
 };

@@ -23,15 +23,16 @@ trap 'rm -rf "$root"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/qrx5112 usr/bin/qrx5112-sim usr/bin/qrx5112-demo usr/share/qrx5112/sim/system.schema \
+for f in usr/bin/qrx5112 usr/bin/qrx5112-sim usr/bin/qrx5112-demo usr/bin/qrx5112-viewer usr/share/qrx5112/sim/system.schema \
          usr/share/man/man1/qrx5112.1.gz usr/share/man/man1/qrx5112-sim.1.gz usr/share/man/man1/qrx5112-demo.1.gz \
+         usr/share/man/man1/qrx5112-viewer.1.gz \
          usr/share/applications/qrx5112-demo.desktop usr/share/icons/hicolor/scalable/apps/qrx5112.svg \
          usr/share/doc/qrx5112/copyright usr/share/doc/qrx5112/changelog.Debian.gz; do
     [ -e "$root/$f" ] || fail "the package does not install $f"
 done
 dpkg-deb -f "$deb" Depends | grep -q 'libsnmp' || fail "the package does not depend on the SNMP library"
 
-for page in qrx5112 qrx5112-sim qrx5112-demo; do
+for page in qrx5112 qrx5112-sim qrx5112-demo qrx5112-viewer; do
     warnings="$(zcat "$root/usr/share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1 || true)"
     [ -z "$warnings" ] || fail "manual page $page: $warnings"
     MANWIDTH=80 man -l "$root/usr/share/man/man1/$page.1.gz" 2>/dev/null | grep -q "^NAME" ||

@@ -17,6 +17,7 @@
 #include "snmp/Syntax.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/Wait.h"
+#include "viewer/ViewerWindow.h"
 #include "views/ConfigForm.h"
 #include "views/CtrlBtnPanel.h"
 #include "views/Dialogs.h"
@@ -314,20 +315,37 @@ TEST_F(MainFormTest, HelpWithoutItsFileSaysWhereItWasLookedFor) {
         << Dialogs::History()[0].text.toStdString();
 }
 
-TEST_F(MainFormTest, ViewerCommandWithoutItsProgramSaysSoInTheStatusLine) {
+// Without the host's viewer program the command opens the built-in viewer:
+// a window of its own, not modal, one per command; the main window stays
+// usable and no box is shown.
+TEST_F(MainFormTest, ViewerCommandWithoutItsProgramOpensTheBuiltInViewer) {
     open();
     form->show();
     QAction* ifTable = form->EntryAction("Configuration", "MIB II > IF Table");
+    QAction* arp = form->EntryAction("Configuration", "MIB II > ARP");
     ASSERT_NE(ifTable, nullptr);
+    ASSERT_NE(arp, nullptr);
     const QByteArray savedPath = qgetenv("PATH");
     QTemporaryDir emptyPath;
     qputenv("PATH", emptyPath.path().toLocal8Bit());
     ifTable->trigger();
+    arp->trigger();
     qputenv("PATH", savedPath);
-    const QString notice = form->statusBar()->currentMessage();
-    EXPECT_TRUE(notice.contains("\"MIB\"")) << notice.toStdString();
-    EXPECT_TRUE(notice.contains("not found")) << notice.toStdString();
+    QStringList titles;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<ViewerWindow*>(w)) {
+            EXPECT_TRUE(v->isVisible());
+            EXPECT_FALSE(v->isModal());
+            titles << v->windowTitle();
+        }
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{"ARP: " + DeviceAddressText(), "IF Table: " + DeviceAddressText()}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(Dialogs::History().isEmpty()) << Dialogs::ShownTexts().join(" | ").toStdString();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<ViewerWindow*>(w))
+            v->close();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(MainFormTest, PortPopupOpensThePortScreensForThatPort) {
