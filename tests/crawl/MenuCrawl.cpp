@@ -2,8 +2,10 @@
 // main window's menu against qrx5112-sim. Each screen must read with
 // "Get: Ok!" and show the rows the simulator has; each editor with writable
 // items must write its shown values back with "Ok!"; each table with "Add"
-// must add a row and delete it again. One line per entry, then the summary:
-//   menu crawl: <passed> of <total> generic entries passed
+// must add a row and delete it again. Every screen and Add dialog is looked
+// at for value controls and list columns too narrow for their texts. One
+// line per entry, one per clipped control, then the summary:
+//   menu crawl: <passed> of <total> generic entries passed; clipped controls: <n>
 //
 // Options: --menu <top-level caption>, --entry <text in the entry's path>
 // (both narrow the crawl), --verbose.
@@ -13,6 +15,7 @@
 #include "snmp/Messages.h"
 #include "snmp/Session.h"
 #include "snmp/VarDescriptor.h"
+#include "tests/crawl/ClipReport.h"
 #include "tests/crawl/CrawlData.h"
 #include "tests/support/NetSnmpTools.h"
 #include "tests/support/SimProcess.h"
@@ -51,6 +54,11 @@
 namespace {
 
 constexpr int kReadLimitMs = 60000;
+
+// Set by main: where the crawl reports texts that do not fit.
+ClipReport* gClips = nullptr;
+// The entry being crawled, as the reports name it.
+QString gScreen;
 
 struct Outcome {
     bool ok = false;
@@ -210,6 +218,8 @@ Outcome AddAndDelete(TConfigForm* form, TSNMPListViewPanel* table, const CrawlAd
 
     Outcome filled{true, QString()};
     ModalDriver driver("AddDialog", [&](QDialog* dialog) {
+        // As it opens, before the crawl types anything.
+        gClips->Look(gScreen + " (Add)", dialog);
         filled = FillAddDialog(table, *add);
         if (!filled.ok)
             return;
@@ -300,6 +310,7 @@ Outcome DriveForm(TConfigForm* form, bool table, const CrawlAddRow* add, const A
     const QString getLine = LastLine(panel->StatusMemo());
     if (!getLine.startsWith("Get: Ok!"))
         return Fail(getLine.isEmpty() ? QString("no status line") : getLine);
+    gClips->Look(gScreen, form);
 
     const std::optional<QString> column = FirstReadColumn(binding->Request.VarList);
     if (!column)
@@ -410,10 +421,13 @@ int main(int argc, char** argv) {
         }
     }
     QTextStream out(stdout);
-    auto summary = [&out](int passed, int total) {
-        out << "menu crawl: " << passed << " of " << total << " generic entries passed\n";
+    ClipReport clips(out);
+    gClips = &clips;
+    auto summary = [&out, &clips](int passed, int total) {
+        out << "menu crawl: " << passed << " of " << total << " generic entries passed; " << clips.Summary()
+            << "\n";
         out.flush();
-        return passed == total && total > 0 ? 0 : 1;
+        return passed == total && total > 0 && clips.Count() == 0 ? 0 : 1;
     };
 
     // The session keeps its boot counter in the working directory and the
@@ -457,6 +471,7 @@ int main(int argc, char** argv) {
                 if (!entryFilter.isEmpty() && !path.contains(entryFilter))
                     continue;
                 ++total;
+                gScreen = topCaption + " > " + path;
                 const Outcome o = CrawlEntry(main, entry, FindAddRow(topCaption, path), agent);
                 if (o.ok)
                     ++passed;
