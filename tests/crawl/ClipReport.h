@@ -2,6 +2,7 @@
 #include "views/ControlFit.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QString>
 #include <QTextStream>
@@ -13,7 +14,7 @@
 //
 //   ClipReport clips(out);
 //   clips.Look("Configuration > Basic Configuration", form);
-//   out << "...; " << clips.Summary() << "\n";   // "clipped controls: 0"
+//   out << "...; " << clips.Summary() << "\n";   // "clipped controls: 0 (...)"
 class ClipReport {
 public:
     explicit ClipReport(QTextStream& out) : m_out(out) {}
@@ -30,7 +31,12 @@ public:
         return int(clipped.size());
     }
     int Count() const { return m_count; }
-    QString Summary() const { return QStringLiteral("clipped controls: %1").arg(m_count); }
+    // With the device pixel ratio the crawl ran at (QT_SCALE_FACTOR).
+    QString Summary() const {
+        return QStringLiteral("clipped controls: %1 (device pixel ratio %2)")
+            .arg(m_count)
+            .arg(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+    }
 
 private:
     QTextStream& m_out;

@@ -7,6 +7,9 @@
 // line per entry, one per clipped control, then the summary:
 //   menu crawl: <passed> of <total> generic entries passed; clipped controls: <n>
 //
+// The front panel's port menu ("Front panel": Port Information, Port
+// Configuration) is crawled after the menu.
+//
 // Options: --menu <top-level caption>, --entry <text in the entry's path>
 // (both narrow the crawl), --verbose.
 #include "app/MainForm.h"
@@ -50,6 +53,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -336,13 +340,10 @@ Outcome DriveForm(TConfigForm* form, bool table, const CrawlAddRow* add, const A
     return AddAndDelete(form, list, add, agent, *column);
 }
 
-Outcome CrawlEntry(TMainForm& main, const MenuEntry& entry, const CrawlAddRow* add, const AgentView& agent) {
-    QAction* action = main.EntryAction(entry);
-    if (!action)
-        return Fail("no menu item");
-    // A hidden item cannot be triggered, but it keeps its command.
-    if (action->isVisible() && !action->isEnabled())
-        return Fail("the menu item is disabled");
+// Runs `open`, which shows a generic screen modally, and drives the screen
+// from inside its loop.
+Outcome CrawlOpened(TMainForm& main, const std::function<void()>& open, bool table, const CrawlAddRow* add,
+                    const AgentView& agent) {
     Dialogs::ClearHistory();
     Outcome out = Fail("the screen did not open");
     QTimer driver;
@@ -359,7 +360,7 @@ Outcome CrawlEntry(TMainForm& main, const MenuEntry& entry, const CrawlAddRow* a
         if (reading && waited.elapsed() < kReadLimitMs)
             return;
         driver.stop();
-        out = DriveForm(form, entry.Kind == EntryKind::Table, add, agent);
+        out = DriveForm(form, table, add, agent);
         if (out.ok && !Dialogs::History().isEmpty())
             out = Fail("message boxes: " + Dialogs::ShownTexts().join(" | "));
         form->Panel()->Buttons->CloseBtn->click();
@@ -367,13 +368,26 @@ Outcome CrawlEntry(TMainForm& main, const MenuEntry& entry, const CrawlAddRow* a
             form->reject();
     });
     driver.start();
-    if (action->isVisible())
-        action->trigger();
-    else
-        main.RunEntry(entry);
+    open();
     if (!out.ok && out.why == "the screen did not open" && !main.StatusPanel()->text().isEmpty())
         out.why += ": " + main.StatusPanel()->text();
     return out;
+}
+
+Outcome CrawlEntry(TMainForm& main, const MenuEntry& entry, const CrawlAddRow* add, const AgentView& agent) {
+    QAction* action = main.EntryAction(entry);
+    if (!action)
+        return Fail("no menu item");
+    // A hidden item cannot be triggered, but it keeps its command.
+    if (action->isVisible() && !action->isEnabled())
+        return Fail("the menu item is disabled");
+    const auto open = [&] {
+        if (action->isVisible())
+            action->trigger();
+        else
+            main.RunEntry(entry);
+    };
+    return CrawlOpened(main, open, entry.Kind == EntryKind::Table, add, agent);
 }
 
 const CrawlAddRow* FindAddRow(const QString& top, const QString& path) {
@@ -481,6 +495,27 @@ int main(int argc, char** argv) {
                 out.flush();
             }
         }
+    }
+    // The front panel's port menu opens two generic editors of its own (for
+    // a combo port's copper medium here).
+    const std::pair<const char*, void (TMainForm::*)()> portScreens[] = {
+        {"Port Information", &TMainForm::PortInformationClick},
+        {"Port Configuration", &TMainForm::PortConfigurationClick},
+    };
+    for (const auto& [caption, click] : portScreens) {
+        const QString path = QString::fromLatin1(caption);
+        if ((!menuFilter.isEmpty() && menuFilter != "Front panel") ||
+            (!entryFilter.isEmpty() && !path.contains(entryFilter)))
+            continue;
+        ++total;
+        gScreen = "Front panel > " + path;
+        main.SetPopupPort("9.1");
+        const Outcome o = CrawlOpened(main, [&main, click = click] { (main.*click)(); }, false, nullptr, agent);
+        if (o.ok)
+            ++passed;
+        if (!o.ok || verbose)
+            out << (o.ok ? "PASS " : "FAIL ") << gScreen << (o.ok ? QString() : ": " + o.why) << "\n";
+        out.flush();
     }
     return summary(passed, total);
 }
