@@ -33,16 +33,16 @@ void TSNMPEditorPanel::refit() {
     if (Content != Edits)
         return;
     SetContent(Edits);
-    FitForm(HostForm);
+    if (HostForm && HostForm->isVisible())
+        GrowForm(); // the operator may have moved it: it stays where it is
+    else
+        FitForm(HostForm);
 }
 
 void TSNMPEditorPanel::SetItemWidth(int width) {
     Edits->SetItemWidth(width);
     SetContent(Edits);
-    if (HostForm && HostForm->isVisible())
-        GrowForm(); // the operator may have moved it: it stays where it is
-    else
-        FitForm(HostForm);
+    FitForm(HostForm);
 }
 
 QLineEdit* TSNMPEditorPanel::itemEdit(int i) const {

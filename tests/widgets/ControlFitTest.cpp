@@ -222,11 +222,13 @@ TEST(ControlFit, GenericEditorControlsGrowBeyondTheItemWidthOnlyWhereNeeded) {
         auto* parity = qobject_cast<QLineEdit*>(edits->Items[4].Control);
         ASSERT_NE(parity, nullptr);
         const int formWidth = form->width();
+        const QPoint formAt = form->pos();
         parity->setText("none (eight data bits, no parity, one stop bit)");
         emit form->Bindings.at(0)->RefreshEnded();
         EXPECT_TRUE(ClippedNames(form.get()).isEmpty()) << ClippedNames(form.get()).join(", ").toStdString();
         EXPECT_GT(form->width(), formWidth);
         EXPECT_LE(form->width(), 800);
+        EXPECT_EQ(form->pos(), formAt) << "a shown form grows where it stands";
     }
 }
 
