@@ -1,6 +1,7 @@
 #include "screens/EditDialog.h"
 
 #include "snmp/OptionList.h"
+#include "views/ControlFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,6 +110,7 @@ int32_t TEditDialog::ComboValue(int item) const {
 
 void TEditDialog::Open(const QString& caption) {
     setWindowTitle(caption);
+    WidenToShowAll(this); // the selected row's values show whole
     open();
     raise();
 }

@@ -1,6 +1,7 @@
 #include "screens/ScreenBase.h"
 
 #include "snmp/Messages.h"
+#include "views/ControlFit.h"
 #include "views/Dialogs.h"
 #include "views/ItemExclusion.h"
 
@@ -74,6 +75,9 @@ void TScreenBase::AttachStatus(NxSNMPRequest2Controls& binding, bool tracked) {
         m_tracked = &binding;
         connect(&binding, &NxSNMPRequest2Controls::RefreshEnded, this, [this] { DataComplete = true; });
     }
+    // What a read brought shows whole: controls too narrow for their values
+    // widen, and the window with them.
+    connect(&binding, &NxSNMPRequest2Controls::RefreshEnded, this, [this] { WidenToShowAll(this); });
     // An agent's refusal of a write belongs with the other results, not in a
     // box the operator must dismiss; a chain of writes goes on or ends here.
     binding.OnSetDone = [this](NxSNMPRequest2Controls* b, const NxSNMPError& result) {

@@ -1,6 +1,7 @@
 #include "screens/TableScreen.h"
 
 #include "snmp/CommonOptions.h"
+#include "views/ControlFit.h"
 #include "views/FormPlacement.h"
 #include "views/ListView.h"
 
@@ -76,12 +77,6 @@ void TTableScreen::buildControls(int portCount) {
     // After the binding's own handler: the row is shown (and its controls
     // enabled) when the screen has its say.
     connect(m_list, &NxListView::RowSelected, this, &TTableScreen::RowSelected);
-    // Every value readable: after each read the columns fit what they show
-    // (an address, a port list, a whole week of days outgrow their captions).
-    connect(&table, &NxSNMPRequest2Controls::RefreshEnded, this, [this] {
-        for (int column = 0; column < m_list->ColumnCount(); ++column)
-            m_list->resizeColumnToContents(column);
-    });
     showButtonsForSelection(false);
     lockShownOnly();
 }
@@ -130,6 +125,7 @@ void TTableScreen::RowSelected(int, bool selected) {
         m_editor.ClearSecrets(); // a row shows no secret, and none is sent unless typed
     showButtonsForSelection(selected);
     lockShownOnly();
+    WidenToShowAll(this); // the row's values show whole in the editor
 }
 
 void TTableScreen::SelectValue(int item, int32_t value) {

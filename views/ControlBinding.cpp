@@ -214,6 +214,8 @@ bool isNoValue(const QString& text) {
 
 void showInEdit(QLineEdit* edit, const QString& text, NxEditConstraint* constraint) {
     edit->setText(text);
+    // A value wider than its edit shows its beginning, not its end.
+    edit->setCursorPosition(0);
     if (constraint && constraint->IsAttached(edit))
         constraint->RememberText(edit);
 }

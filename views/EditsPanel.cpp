@@ -3,6 +3,7 @@
 #include "snmp/Messages.h"
 #include "snmp/Syntax.h"
 #include "snmp/VarList.h"
+#include "views/ControlFit.h"
 #include "views/CtrlBtnPanel.h"
 #include "views/Dialogs.h"
 #include "views/Request2Edits.h"
@@ -100,6 +101,7 @@ TEditsPanel::TEditsPanel(QWidget* parent, NxSNMPRequest2Edits* binding) : QFrame
     }
     ResetLocks(false);
     Layout(true);
+    connect(binding, &NxSNMPRequest2Controls::RefreshEnded, this, &TEditsPanel::FitValues);
 }
 
 NxSNMPVarList& TEditsPanel::list() const {
@@ -116,6 +118,24 @@ void TEditsPanel::SetItemWidth(int width) {
     Layout(true);
 }
 
+int TEditsPanel::ValueWidth(int i) const {
+    // An unlocked edit counts the longest value its format accepts too.
+    const QWidget* value = Items[size_t(i)].Control;
+    return std::max({ItemWidth, value->minimumWidth(), WidthToShowAll(value)});
+}
+
+void TEditsPanel::FitValues() {
+    for (int i = 0; i < int(Items.size()); ++i) {
+        if (list().Item(i).Flags & AccHidden)
+            continue;
+        if (ValueWidth(i) > Items[size_t(i)].Control->width()) {
+            Layout(true);
+            emit WantedSizeChanged();
+            return;
+        }
+    }
+}
+
 void TEditsPanel::Layout(bool resize) {
     int widestLabel = 0;
     for (const UISnmpVar& ui : Items)
@@ -130,14 +150,15 @@ void TEditsPanel::Layout(bool resize) {
     for (size_t i = 0; i < Items.size(); ++i) {
         UISnmpVar& ui = Items[i];
         QWidget* value = ui.Control;
-        value->resize(ItemWidth, value->height());
+        const int width = ValueWidth(int(i));
+        value->resize(width, value->height());
         if (list().Item(int(i)).Flags & AccHidden)
             continue;
         const int height = std::max(kMinValueHeight, value->sizeHint().height());
         if (previousHeight >= 0)
             top += previousHeight + kRowGap;
         previousHeight = height;
-        value->setGeometry(valueLeft, top, ItemWidth, height);
+        value->setGeometry(valueLeft, top, width, height);
         const int centre = top + height / 2;
         const QSize box = ui.CheckBox->sizeHint();
         ui.CheckBox->setGeometry(kLeft, centre - box.height() / 2, kCheckBoxWidth, box.height());

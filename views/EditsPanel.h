@@ -52,10 +52,18 @@ public:
     QColor LockedColor;
     bool DefaultChecked = false;
 
+    // The width of the value controls, at least: a control is as wide as the
+    // longest text it may show needs (a combo box's longest option, the
+    // longest value its format lets the operator type, the value shown).
     void SetItemWidth(int width);
     // Places the shown items one per row; with `resize` the panel takes the
     // size the rows need (see sizeHint).
     void Layout(bool resize);
+    // The width item i's value control gets.
+    int ValueWidth(int i) const;
+    // After a read: when a value shown no longer fits its control, lays the
+    // rows out again and says so (WantedSizeChanged).
+    void FitValues();
     void LockItem(int i);
     void UnlockItem(int i);
     // Locks the items that are not written or are index items, unlocks the
@@ -83,6 +91,10 @@ public:
     bool AnyVisibleChecked() const;
 
     QSize sizeHint() const override { return m_wanted; }
+
+signals:
+    // The rows were laid out wider for values a read brought.
+    void WantedSizeChanged();
 
 private:
     NxSNMPVarList& list() const;

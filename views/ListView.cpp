@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 // Grid lines under and right of every cell, as report lists draw them.
@@ -58,7 +60,11 @@ int NxListView::AddColumn(const QString& caption, bool hidden) {
         setColumnHidden(column, true);
     } else {
         setColumnHidden(column, false);
-        header()->resizeSection(column, header()->fontMetrics().horizontalAdvance(caption) + kHeaderPadding);
+        // The style's own measure of the caption, never less than the padding
+        // this list always had.
+        header()->resizeSection(column,
+                                std::max(header()->fontMetrics().horizontalAdvance(caption) + kHeaderPadding,
+                                         header()->sectionSizeHint(column)));
     }
     return column;
 }

@@ -5,6 +5,7 @@
 #include "snmp/OptionList.h"
 #include "snmp/PortList.h"
 #include "snmp/Syntax.h"
+#include "views/ControlFit.h"
 #include "views/OptionControls.h"
 #include "views/ValueOctets.h"
 
@@ -22,6 +23,14 @@ namespace {
 // A column that ended early or a NULL value: shown as it is, not as ports.
 bool isNoValue(const QString& text) {
     return text == NotDoneText() || text == NullText();
+}
+
+// Each edit wide enough for the longest value its piece of `format` lets the
+// operator type (an address, the digits of the widest bound).
+void widenForFormat(const QString& format, const QList<QLineEdit*>& edits) {
+    const QStringList pieces = SplitConstraintFormats(format);
+    for (qsizetype k = 0; k < edits.size(); ++k)
+        SetLongestAccepted(edits[k], LongestAcceptedText(pieces.value(k)));
 }
 
 } // namespace
@@ -66,6 +75,7 @@ ControlBinding& NxSNMPRequest2Edits::add(int i, int part, int32_t displaySyntax,
             if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->count() == 0) {
                 FillComboBox(combo, *shown);
                 combo->setCurrentIndex(-1);
+                WidenToShow(combo); // any option may be picked: the longest shows whole
             } else if (auto* group = qobject_cast<QGroupBox*>(w); group && RadioButtons(group).isEmpty())
                 FillRadioGroup(group, *shown);
         }
@@ -105,6 +115,7 @@ ControlBinding& NxSNMPRequest2Edits::BindFormatted(int i, const QString& format,
     checkItem(i);
     Constraint.AttachAll(format, edits);
     QList<QWidget*> controls;
+    widenForFormat(format, edits);
     for (QLineEdit* e : edits)
         controls << e;
     return add(i, 0, Request.VarList.Item(i).Syntax, nullptr, controls);
@@ -118,6 +129,7 @@ ControlBinding& NxSNMPRequest2Edits::BindConstrained(int i, const QString& forma
                                                      ConstraintValidator validator) {
     checkItem(i);
     Constraint.Attach(format, edit, std::move(validator));
+    widenForFormat(format, {edit});
     return add(i, 0, Request.VarList.Item(i).Syntax, nullptr, {edit});
 }
 
@@ -131,6 +143,7 @@ ControlBinding& NxSNMPRequest2Edits::BindPart(int i, int part, int32_t displaySy
             if (auto* e = qobject_cast<QLineEdit*>(w))
                 edits << e;
         Constraint.AttachAll(format, edits);
+        widenForFormat(format, edits);
     }
     return add(i, part, displaySyntax, options, controls);
 }
@@ -250,6 +263,12 @@ void NxSNMPRequest2Edits::AttachListView(NxListView* listView, bool editSelected
         return;
     m_selectConnection = connect(listView, &NxListView::RowSelected, this,
                                  [this](int row, bool selected) { OnListViewSelect(row, selected); });
+    // Every read, however it ended, leaves the columns wide enough for what
+    // they show (up to a limit; the tooltip has the rest).
+    if (m_fitConnection)
+        disconnect(m_fitConnection);
+    m_fitConnection = connect(this, &NxSNMPRequest2Controls::RefreshEnded, listView,
+                              [listView] { FitColumnsToShow(listView); });
     BuildColumns();
 }
 

@@ -108,4 +108,5 @@ private:
     void checkItem(int i) const;
 
     QMetaObject::Connection m_selectConnection;
+    QMetaObject::Connection m_fitConnection;
 };

@@ -26,6 +26,17 @@ TSNMPEditorPanel::TSNMPEditorPanel(QWidget* parent, NxSNMPRequest2Edits* binding
     connect(Buttons->ClearChecksBtn, &QPushButton::clicked, this, &TSNMPEditorPanel::ClearChecksBtnClick);
     Edits->ArrangeCtrlBtn(Buttons);
     SetContent(Edits);
+    connect(Edits, &TEditsPanel::WantedSizeChanged, this, &TSNMPEditorPanel::refit);
+}
+
+void TSNMPEditorPanel::refit() {
+    if (Content != Edits)
+        return;
+    SetContent(Edits);
+    if (HostForm && HostForm->isVisible())
+        GrowForm(); // the operator may have moved it: it stays where it is
+    else
+        FitForm(HostForm);
 }
 
 void TSNMPEditorPanel::SetItemWidth(int width) {
@@ -50,6 +61,8 @@ void TSNMPEditorPanel::SetItemFormat(int i, const QString& format) {
     Binding->Unbind(i);
     Binding->BindFormatted(i, format, edit);
     Edits->Items[size_t(i)].Format = format;
+    Edits->Layout(true);
+    refit();
 }
 
 void TSNMPEditorPanel::SetItemFormatChecked(int i, const QString& format, ConstraintValidator validator) {
@@ -57,6 +70,8 @@ void TSNMPEditorPanel::SetItemFormatChecked(int i, const QString& format, Constr
     Binding->Unbind(i);
     Binding->BindConstrained(i, format, edit, std::move(validator));
     Edits->Items[size_t(i)].Format = format;
+    Edits->Layout(true);
+    refit();
 }
 
 bool TSNMPEditorPanel::SetBtnClick(QPushButton* sender) {

@@ -37,4 +37,9 @@ public:
 protected:
     // Item i's value edit, after checking that it is one.
     class QLineEdit* itemEdit(int i) const;
+
+private:
+    // The editor's rows changed width: the panel and its form follow when the
+    // editor is shown here (a table lends it to its dialogs instead).
+    void refit();
 };

@@ -110,6 +110,13 @@ void TSNMPPanel::FitForm(QWidget* form) {
     CentreOnMainForm(form);
 }
 
+void TSNMPPanel::GrowForm() {
+    if (!HostForm)
+        return;
+    const QSize grown = HostForm->size().expandedTo(m_wanted).boundedTo(QSize(MaxFormWidth, MaxFormHeight));
+    HostForm->resize(grown.expandedTo(HostForm->size()));
+}
+
 void TSNMPPanel::RefreshBtnClick() {
     if (!Binding || Binding->IsReadingSync())
         return;

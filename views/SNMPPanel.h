@@ -39,6 +39,9 @@ public:
     // Sizes `form` for the panel (at most 800 x 550 client pixels), centres
     // it on the main window and fills it with the panel.
     void FitForm(QWidget* form);
+    // Raises the host form's size to what the panel now wants, within the
+    // same limits, where the form stands.
+    void GrowForm();
 
     // "Refresh": reads again unless a read or write runs.
     virtual void RefreshBtnClick();

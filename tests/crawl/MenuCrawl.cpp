@@ -2,8 +2,13 @@
 // main window's menu against qrx5112-sim. Each screen must read with
 // "Get: Ok!" and show the rows the simulator has; each editor with writable
 // items must write its shown values back with "Ok!"; each table with "Add"
-// must add a row and delete it again. One line per entry, then the summary:
-//   menu crawl: <passed> of <total> generic entries passed
+// must add a row and delete it again. Every screen and Add dialog is looked
+// at for value controls and list columns too narrow for their texts. One
+// line per entry, one per clipped control, then the summary:
+//   menu crawl: <passed> of <total> generic entries passed; clipped controls: <n>
+//
+// The front panel's port menu ("Front panel": Port Information, Port
+// Configuration) is crawled after the menu.
 //
 // Options: --menu <top-level caption>, --entry <text in the entry's path>
 // (both narrow the crawl), --verbose.
@@ -13,6 +18,7 @@
 #include "snmp/Messages.h"
 #include "snmp/Session.h"
 #include "snmp/VarDescriptor.h"
+#include "tests/crawl/ClipReport.h"
 #include "tests/crawl/CrawlData.h"
 #include "tests/support/NetSnmpTools.h"
 #include "tests/support/SimProcess.h"
@@ -47,10 +53,16 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
 constexpr int kReadLimitMs = 60000;
+
+// Set by main: where the crawl reports texts that do not fit.
+ClipReport* gClips = nullptr;
+// The entry being crawled, as the reports name it.
+QString gScreen;
 
 struct Outcome {
     bool ok = false;
@@ -210,6 +222,8 @@ Outcome AddAndDelete(TConfigForm* form, TSNMPListViewPanel* table, const CrawlAd
 
     Outcome filled{true, QString()};
     ModalDriver driver("AddDialog", [&](QDialog* dialog) {
+        // As it opens, before the crawl types anything.
+        gClips->Look(gScreen + " (Add)", dialog);
         filled = FillAddDialog(table, *add);
         if (!filled.ok)
             return;
@@ -300,6 +314,7 @@ Outcome DriveForm(TConfigForm* form, bool table, const CrawlAddRow* add, const A
     const QString getLine = LastLine(panel->StatusMemo());
     if (!getLine.startsWith("Get: Ok!"))
         return Fail(getLine.isEmpty() ? QString("no status line") : getLine);
+    gClips->Look(gScreen, form);
 
     const std::optional<QString> column = FirstReadColumn(binding->Request.VarList);
     if (!column)
@@ -325,13 +340,10 @@ Outcome DriveForm(TConfigForm* form, bool table, const CrawlAddRow* add, const A
     return AddAndDelete(form, list, add, agent, *column);
 }
 
-Outcome CrawlEntry(TMainForm& main, const MenuEntry& entry, const CrawlAddRow* add, const AgentView& agent) {
-    QAction* action = main.EntryAction(entry);
-    if (!action)
-        return Fail("no menu item");
-    // A hidden item cannot be triggered, but it keeps its command.
-    if (action->isVisible() && !action->isEnabled())
-        return Fail("the menu item is disabled");
+// Runs `open`, which shows a generic screen modally, and drives the screen
+// from inside its loop.
+Outcome CrawlOpened(TMainForm& main, const std::function<void()>& open, bool table, const CrawlAddRow* add,
+                    const AgentView& agent) {
     Dialogs::ClearHistory();
     Outcome out = Fail("the screen did not open");
     QTimer driver;
@@ -348,7 +360,7 @@ Outcome CrawlEntry(TMainForm& main, const MenuEntry& entry, const CrawlAddRow* a
         if (reading && waited.elapsed() < kReadLimitMs)
             return;
         driver.stop();
-        out = DriveForm(form, entry.Kind == EntryKind::Table, add, agent);
+        out = DriveForm(form, table, add, agent);
         if (out.ok && !Dialogs::History().isEmpty())
             out = Fail("message boxes: " + Dialogs::ShownTexts().join(" | "));
         form->Panel()->Buttons->CloseBtn->click();
@@ -356,13 +368,26 @@ Outcome CrawlEntry(TMainForm& main, const MenuEntry& entry, const CrawlAddRow* a
             form->reject();
     });
     driver.start();
-    if (action->isVisible())
-        action->trigger();
-    else
-        main.RunEntry(entry);
+    open();
     if (!out.ok && out.why == "the screen did not open" && !main.StatusPanel()->text().isEmpty())
         out.why += ": " + main.StatusPanel()->text();
     return out;
+}
+
+Outcome CrawlEntry(TMainForm& main, const MenuEntry& entry, const CrawlAddRow* add, const AgentView& agent) {
+    QAction* action = main.EntryAction(entry);
+    if (!action)
+        return Fail("no menu item");
+    // A hidden item cannot be triggered, but it keeps its command.
+    if (action->isVisible() && !action->isEnabled())
+        return Fail("the menu item is disabled");
+    const auto open = [&] {
+        if (action->isVisible())
+            action->trigger();
+        else
+            main.RunEntry(entry);
+    };
+    return CrawlOpened(main, open, entry.Kind == EntryKind::Table, add, agent);
 }
 
 const CrawlAddRow* FindAddRow(const QString& top, const QString& path) {
@@ -410,10 +435,13 @@ int main(int argc, char** argv) {
         }
     }
     QTextStream out(stdout);
-    auto summary = [&out](int passed, int total) {
-        out << "menu crawl: " << passed << " of " << total << " generic entries passed\n";
+    ClipReport clips(out);
+    gClips = &clips;
+    auto summary = [&out, &clips](int passed, int total) {
+        out << "menu crawl: " << passed << " of " << total << " generic entries passed; " << clips.Summary()
+            << "\n";
         out.flush();
-        return passed == total && total > 0 ? 0 : 1;
+        return passed == total && total > 0 && clips.Count() == 0 ? 0 : 1;
     };
 
     // The session keeps its boot counter in the working directory and the
@@ -457,6 +485,7 @@ int main(int argc, char** argv) {
                 if (!entryFilter.isEmpty() && !path.contains(entryFilter))
                     continue;
                 ++total;
+                gScreen = topCaption + " > " + path;
                 const Outcome o = CrawlEntry(main, entry, FindAddRow(topCaption, path), agent);
                 if (o.ok)
                     ++passed;
@@ -466,6 +495,27 @@ int main(int argc, char** argv) {
                 out.flush();
             }
         }
+    }
+    // The front panel's port menu opens two generic editors of its own (for
+    // a combo port's copper medium here).
+    const std::pair<const char*, void (TMainForm::*)()> portScreens[] = {
+        {"Port Information", &TMainForm::PortInformationClick},
+        {"Port Configuration", &TMainForm::PortConfigurationClick},
+    };
+    for (const auto& [caption, click] : portScreens) {
+        const QString path = QString::fromLatin1(caption);
+        if ((!menuFilter.isEmpty() && menuFilter != "Front panel") ||
+            (!entryFilter.isEmpty() && !path.contains(entryFilter)))
+            continue;
+        ++total;
+        gScreen = "Front panel > " + path;
+        main.SetPopupPort("9.1");
+        const Outcome o = CrawlOpened(main, [&main, click = click] { (main.*click)(); }, false, nullptr, agent);
+        if (o.ok)
+            ++passed;
+        if (!o.ok || verbose)
+            out << (o.ok ? "PASS " : "FAIL ") << gScreen << (o.ok ? QString() : ": " + o.why) << "\n";
+        out.flush();
     }
     return summary(passed, total);
 }

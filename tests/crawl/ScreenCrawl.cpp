@@ -1,9 +1,12 @@
 // The screen crawl: every hand-written screen of the screen registry, chosen
 // from the main window's menu against qrx5112-sim. Each must open, end its
 // reads with no message box and no error in its status target, and close
-// through its "Close" button. One line per screen, then the summary:
+// through its "Close" button. Once read, each is looked at for value
+// controls and list columns too narrow for their texts, and again with the
+// first row of each of its lists selected (which fills its editor). One
+// line per screen and per clipped control, then the summary:
 //   screen crawl: <passed> of <kit screens> registered screens passed;
-//   <registered> of <screen entries> screen entries registered
+//   <registered> of <screen entries> screen entries registered; clipped controls: <n>
 // A screen added to the registry is crawled without a change here. The About
 // box is registered but reads nothing: it counts among the registered
 // entries, not among the crawled screens.
@@ -13,13 +16,16 @@
 #include "screens/ScreenBase.h"
 #include "snmp/Messages.h"
 #include "snmp/Session.h"
+#include "tests/crawl/ClipReport.h"
 #include "tests/support/SimProcess.h"
 #include "views/Dialogs.h"
+#include "views/ListView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -51,9 +57,28 @@ const MenuEntry* EntryOf(const char* className) {
     return nullptr;
 }
 
+// Selects the first row of each of the screen's lists, one list at a time,
+// waits for what that starts and looks again.
+void LookWithRowsSelected(TScreenBase* screen, ClipReport& clips, const QString& name) {
+    for (NxListView* list : screen->findChildren<NxListView*>()) {
+        if (!list->isVisibleTo(screen) || list->RowCount() == 0)
+            continue;
+        list->Select(0);
+        QElapsedTimer waited;
+        waited.start();
+        while ((!screen->DataComplete || !screen->Idle()) && waited.elapsed() < kReadLimitMs) {
+            QEventLoop pause;
+            QTimer::singleShot(5, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
+        clips.Look(name + " (" + list->objectName() + " row 1)", screen);
+        list->Select(-1);
+    }
+}
+
 // Opens `row`'s screen from the menu and drives it from inside its modal
 // loop; the empty text when it passed, else why not.
-QString CrawlScreen(TMainForm& main, const ScreenRow& row) {
+QString CrawlScreen(TMainForm& main, const ScreenRow& row, ClipReport& clips) {
     const MenuEntry* entry = EntryOf(row.ClassName);
     if (!entry)
         return "no menu entry names it";
@@ -93,6 +118,13 @@ QString CrawlScreen(TMainForm& main, const ScreenRow& row) {
             why = "its reads reported nothing";
         else
             why.clear();
+        if (!reading) {
+            const QString name = QString::fromLatin1(row.ClassName);
+            clips.Look(name, screen);
+            LookWithRowsSelected(screen, clips, name);
+            if (why.isEmpty() && !Dialogs::History().isEmpty())
+                why = "message boxes after selecting a row: " + Dialogs::ShownTexts().join(" | ");
+        }
         auto* close = screen->findChild<QPushButton*>("btnClose");
         if (!close || !close->isEnabled()) {
             if (why.isEmpty())
@@ -126,6 +158,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     gVerbose = app.arguments().contains("--verbose");
     QTextStream out(stdout);
+    ClipReport clips(out);
 
     // What the menu offers and what the registry covers.
     int entries = 0;
@@ -144,9 +177,10 @@ int main(int argc, char** argv) {
     int passed = 0;
     auto summary = [&] {
         out << "screen crawl: " << passed << " of " << screens << " registered screens passed; "
-            << registeredEntries << " of " << entries << " screen entries registered\n";
+            << registeredEntries << " of " << entries << " screen entries registered; " << clips.Summary()
+            << "\n";
         out.flush();
-        return passed == screens && screens > 0 ? 0 : 1;
+        return passed == screens && screens > 0 && clips.Count() == 0 ? 0 : 1;
     };
 
     // The session keeps its boot counter in the working directory and the
@@ -177,7 +211,7 @@ int main(int argc, char** argv) {
     for (const ScreenRow& row : RegisteredScreens()) {
         if (!row.KitScreen)
             continue;
-        const QString why = CrawlScreen(main, row);
+        const QString why = CrawlScreen(main, row, clips);
         if (why.isEmpty()) {
             ++passed;
             out << "screen crawl: passed " << row.ClassName << "\n";

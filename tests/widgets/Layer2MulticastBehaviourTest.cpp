@@ -6,6 +6,7 @@
 #include "snmp/Messages.h"
 #include "snmp/Session.h"
 #include "views/ConfigForm.h"
+#include "views/ControlFit.h"
 #include "views/CtrlBtnPanel.h"
 #include "views/Dialogs.h"
 #include "views/EditsPanel.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -47,8 +49,12 @@ TEST(Layer2MulticastBehaviour, FilterModeEditAreaIs180PixelsWideAtEveryScale) {
         TEditsPanel* edits = form->Panel()->Edits;
         EXPECT_EQ(edits->ItemWidth, 180);
         ASSERT_EQ(edits->Items.size(), 2u);
-        for (const UISnmpVar& ui : edits->Items)
-            EXPECT_EQ(ui.Control->width(), 180) << ui.Label->text().toStdString();
+        // 180 at least; a control whose options need more gets what they need.
+        for (const UISnmpVar& ui : edits->Items) {
+            EXPECT_GE(ui.Control->width(), 180) << ui.Label->text().toStdString();
+            EXPECT_GE(ui.Control->width(), WidthToShowAll(ui.Control)) << ui.Label->text().toStdString();
+        }
+        EXPECT_EQ(edits->Items[0].Control->width(), 180) << "the VLAN's edit needs no more";
         EXPECT_TRUE(qobject_cast<QComboBox*>(edits->Items[1].Control)) << "the mode is picked by name";
         EXPECT_EQ(form->height(), c.height) << "the table's own height still applies";
     }
@@ -101,7 +107,8 @@ TEST_F(Layer2MulticastSimTest, FilterModeEditDialogShowsTheWideModeControlAndWri
             dialog->reject();
             return;
         }
-        EXPECT_EQ(combo->width(), 180) << "not scaled by the display";
+        EXPECT_EQ(combo->width(), std::max(180, WidthToShowAll(combo)))
+            << "not scaled by the display, and wide enough for its longest option";
         EXPECT_TRUE(dialog->isAncestorOf(combo));
         EXPECT_LE(combo->mapTo(dialog, QPoint(combo->width(), 0)).x(), dialog->width())
             << "the dialog fits the wide control";
