@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 #include <cstdio>
 #include <map>
@@ -93,9 +94,8 @@ bool SameValue(const SnmpValue& viewer, const QString& tool) {
 // OID -> printed value of everything below `oid`, read with the tool.
 std::optional<std::map<Oid, QString>> Walk(const QString& target, const QString& tool, const QString& oid,
                                            QString& why) {
-    const ToolResult r = RunNetSnmpTool(tool, {"-v2c", "-c", "fennel", "-Oqn", "-Ot", "-Ox", "-t", "3", "-r",
-                                               "1", target, oid},
-                                        120000);
+    const ToolResult r = RunNetSnmpTool(
+        tool, {"-v2c", "-c", "fennel", "-Oqn", "-Ot", "-Ox", "-t", "3", "-r", "1", target, oid}, 120000);
     std::map<Oid, QString> out;
     if (r.exitCode != 0 && !r.all().contains("No Such")) {
         why = QStringLiteral("%1 %2 failed: %3").arg(tool, oid, r.all().trimmed());
@@ -123,9 +123,12 @@ QString CheckSection(ViewerWindow& w, int i, const QString& target) {
     if (!w.ErrorText(i).isEmpty())
         return QStringLiteral("%1: read failed: %2").arg(title, w.ErrorText(i));
     const std::vector<ViewerRow>& rows = w.Reader(i).Rows();
-    if (w.Model(i).rowCount() != (s.Kind == SectionKind::Group ? (rows.empty() ? 0 : int(s.Columns.size()))
-                                                               : int(rows.size())))
-        return QStringLiteral("%1: the grid shows %2 rows of %3 read").arg(title).arg(w.Model(i).rowCount()).arg(rows.size());
+    if (w.Model(i).rowCount() !=
+        (s.Kind == SectionKind::Group ? (rows.empty() ? 0 : int(s.Columns.size())) : int(rows.size())))
+        return QStringLiteral("%1: the grid shows %2 rows of %3 read")
+            .arg(title)
+            .arg(w.Model(i).rowCount())
+            .arg(rows.size());
     int served = 0;
     std::set<Oid> toolInstances;
     for (size_t c = 0; c < s.Columns.size(); ++c) {
@@ -171,7 +174,8 @@ QString CheckSection(ViewerWindow& w, int i, const QString& target) {
             toolInstances.insert(instance);
             const auto m = mine.find(instance);
             if (m == mine.end())
-                return QStringLiteral("%1: %2.%3 is missing in the viewer").arg(title, col.Name, OidToText(instance));
+                return QStringLiteral("%1: %2.%3 is missing in the viewer")
+                    .arg(title, col.Name, OidToText(instance));
             if (!SameValue(*m->second, text))
                 return QStringLiteral("%1: %2.%3 is %4 for the tools, %5 for the viewer")
                     .arg(title, col.Name, OidToText(instance), text, ViewerForm(*m->second));
@@ -179,7 +183,10 @@ QString CheckSection(ViewerWindow& w, int i, const QString& target) {
         served += int(theirs.size());
     }
     if (s.Kind == SectionKind::Table && toolInstances.size() != rows.size())
-        return QStringLiteral("%1: %2 rows for the tools, %3 in the viewer").arg(title).arg(toolInstances.size()).arg(rows.size());
+        return QStringLiteral("%1: %2 rows for the tools, %3 in the viewer")
+            .arg(title)
+            .arg(toolInstances.size())
+            .arg(rows.size());
     if (!served)
         return QStringLiteral("%1: the simulator serves none of its objects").arg(title);
     return QString();
@@ -265,7 +272,10 @@ int main(int argc, char** argv) {
 
     TMainForm main({"/I127.0.0.1", "/Rfennel", "/Wharbour"});
     const int version = SessionDefaults().security.version;
-    out << "reading over " << (version == 0 ? "v1 (get-next)" : version == 3 ? "v3 (get-bulk)" : "v2c (get-bulk)")
+    out << "reading over "
+        << (version == 0   ? "v1 (get-next)"
+            : version == 3 ? "v3 (get-bulk)"
+                           : "v2c (get-bulk)")
         << "\n";
     int passed = 0;
     int total = 0;
@@ -278,7 +288,14 @@ int main(int argc, char** argv) {
                 if (!entryFilter.isEmpty() && !argument.contains(entryFilter))
                     continue;
                 ++total;
-                const QString why = CrawlEntry(main, entry, sim.Target(), emptyPath.path());
+                QString why = CrawlEntry(main, entry, sim.Target(), emptyPath.path());
+                // Tables that gain rows with time (history buckets, logs) may
+                // still be empty just after the start, or gain a row between
+                // the viewer's read and the tools': again after an interval.
+                for (int again = 0; again < 2 && !why.isEmpty(); ++again) {
+                    QTest::qWait(6000);
+                    why = CrawlEntry(main, entry, sim.Target(), emptyPath.path());
+                }
                 if (why.isEmpty())
                     ++passed;
                 if (!why.isEmpty() || gVerbose)
