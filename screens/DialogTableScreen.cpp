@@ -11,12 +11,12 @@ TDialogTableScreen::TDialogTableScreen(QWidget* parent, int portCount, const Tab
                                        AddWhileSelected add)
     : TTableScreen(parent, portCount, spec), m_addWhileSelected(add) {}
 
-void TDialogTableScreen::WriteFromDialog(std::vector<int> columns) {
+void TDialogTableScreen::WriteFromDialog(std::vector<Pdu> pdus) {
     if (!TableBinding)
         return;
     m_dialog->hide();
-    RunCycle(*TableBinding, [this, &columns] {
-        WriteChain(*TableBinding, {std::move(columns)}, [this](bool ok) {
+    RunCycle(*TableBinding, [this, &pdus] {
+        WriteChain(*TableBinding, std::move(pdus), [this](bool ok) {
             RefreshAfterWrite(ok);
             m_dialog->Clear();
         });

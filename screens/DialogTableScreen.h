@@ -32,7 +32,9 @@ protected:
     void RowSelected(int row, bool selected) override;
     // Hides the dialog and writes `columns` from its fields; then reads the
     // table again and empties the dialog, however the write went.
-    void WriteFromDialog(std::vector<int> columns);
+    void WriteFromDialog(std::vector<int> columns) { WriteFromDialog(std::vector<Pdu>{std::move(columns)}); }
+    // The same over several PDUs, each sent when the one before was accepted.
+    void WriteFromDialog(std::vector<Pdu> pdus);
 
     TEditDialog* m_dialog = nullptr;
 

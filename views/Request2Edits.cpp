@@ -284,6 +284,10 @@ void NxSNMPRequest2Edits::BuildColumns() {
         ListView->AddColumn(list.Item(i).Label, list.IsHiddenColumn(i));
 }
 
+void NxSNMPRequest2Edits::SetListForm(int i, CellText toCell, CellText fromCell) {
+    m_listForms[i] = ListForm{std::move(toCell), std::move(fromCell)};
+}
+
 void NxSNMPRequest2Edits::FillListRow() {
     if (!ListView)
         return;
@@ -291,8 +295,13 @@ void NxSNMPRequest2Edits::FillListRow() {
     QStringList cells;
     for (int i : ColumnItems()) {
         const NxSNMPVarItem& item = list.Item(i);
-        cells << (item.Syntax == SynBitList && !isNoValue(item.Value) ? PortListToText(item.Value, true)
-                                                                      : item.Value);
+        const auto form = m_listForms.find(i);
+        if (isNoValue(item.Value))
+            cells << item.Value;
+        else if (form != m_listForms.end())
+            cells << form->second.ToCell(item.Value);
+        else
+            cells << (item.Syntax == SynBitList ? PortListToText(item.Value, true) : item.Value);
     }
     ListView->AddRow(cells);
 }
@@ -308,8 +317,13 @@ void NxSNMPRequest2Edits::ReadListRow() {
     int column = 0;
     for (int i : ColumnItems()) {
         const QString cell = cells.value(column++);
-        list.Item(i).Value =
-            list.Item(i).Syntax == SynBitList && !isNoValue(cell) ? HexFromPortListText(cell) : cell;
+        const auto form = m_listForms.find(i);
+        if (isNoValue(cell))
+            list.Item(i).Value = cell;
+        else if (form != m_listForms.end())
+            list.Item(i).Value = form->second.FromCell(cell);
+        else
+            list.Item(i).Value = list.Item(i).Syntax == SynBitList ? HexFromPortListText(cell) : cell;
     }
 }
 

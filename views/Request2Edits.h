@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,12 @@ public:
     // i = -1: all items.
     void ShowValues(int i = -1);
     void ReadValues(int i = -1);
+    // Item i shown in the list in another form than its value text (a bit
+    // map as names): `toCell` turns a value read into the cell's text,
+    // `fromCell` a cell back into the value. "(NOTDONE)" and "(NULL)" show
+    // as they are either way.
+    using CellText = std::function<QString(const QString&)>;
+    void SetListForm(int i, CellText toCell, CellText fromCell);
     // A row of the list view from the items / the selected row into them.
     void FillListRow();
     void ReadListRow();
@@ -107,6 +114,11 @@ private:
     void track(ControlBinding& binding);
     void checkItem(int i) const;
 
+    struct ListForm {
+        CellText ToCell;
+        CellText FromCell;
+    };
+    std::map<int, ListForm> m_listForms;
     QMetaObject::Connection m_selectConnection;
     QMetaObject::Connection m_fitConnection;
 };

@@ -1,6 +1,7 @@
 #include "screens/layer2/LLDPBitMapTableForm.h"
 
 #include "screens/layer2/LLDPNames.h"
+#include "screens/layer2/Layer2Looks.h"
 #include "snmp/CommonOptions.h"
 #include "snmp/Syntax.h"
 
@@ -89,5 +90,6 @@ TLLDPBitMapTableScreen::TLLDPBitMapTableScreen(QWidget* parent, int portCount, T
     : TTableScreen(parent, portCount, kTables[int(table)].Screen) {
     for (const BitMapColumn& column : kTables[int(table)].BitMaps)
         ShowBitNamesInList(*TableBinding, column.Item, column.Names);
+    FitColumnsAfterEachRead(this); // the names are wider than their hex
     StartFirstRead();
 }

@@ -33,12 +33,12 @@ namespace LldpAdminStatus {
 enum : int32_t { TxOnly = 1, RxOnly = 2, TxAndRx = 3, Disabled = 4 };
 }
 
-// True for a value read as hex text (an empty octet string included); false
-// for the texts of a value that never came ("(NOTDONE)", "(NULL)").
+// True for a value read as hex text, an empty octet string included (a
+// value of another type, from a confused agent, is shown as it is).
 bool IsBitMapHex(const QString& text);
 
 // The list of `binding` shows item `item` as its names text (a blank, then
-// the names of the set bits joined by commas) instead of hex: each row is
-// rewritten as it appears. A cell that holds no value read stays as it is,
-// so a missing value never looks like "no bit set".
+// the names of the set bits joined by commas) instead of hex, and reads the
+// names back as hex. A value never read shows as "(NOTDONE)", so a missing
+// value never looks like "no bit set".
 void ShowBitNamesInList(NxSNMPRequest2Edits& binding, int item, BitNameList names);

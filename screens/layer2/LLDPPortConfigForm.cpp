@@ -1,6 +1,7 @@
 #include "screens/layer2/LLDPPortConfigForm.h"
 
 #include "screens/layer2/LLDPNames.h"
+#include "screens/layer2/Layer2Looks.h"
 #include "screens/layer2/LLDPTlvDialog.h"
 #include "snmp/CommonOptions.h"
 #include "snmp/ConstraintFormat.h"
@@ -102,6 +103,7 @@ TLLDPPortConfigScreen::TLLDPPortConfigScreen(QWidget* parent, int portCount, Tab
     AddEditorWidget("TLVs TX Enable", TLVsEdit);
     m_dialog = new TLLDPTlvDialog(this, t.Names, t.DialogName, t.DialogCaption);
     ShowBitNamesInList(*TableBinding, t.TlvItem, t.Names);
+    FitColumnsAfterEachRead(this); // the names are wider than their hex
     if (auto* admin = qobject_cast<QComboBox*>(Control(t.AdminItem)))
         connect(admin, &QComboBox::currentIndexChanged, this,
                 &TLLDPPortConfigScreen::AdminStateComboBoxChange);
@@ -114,12 +116,7 @@ QString TLLDPPortConfigScreen::rowTlvNames() const {
         return {};
     const std::vector<int> items = TableBinding->ColumnItems();
     const auto at = std::find(items.begin(), items.end(), kTables[int(m_table)].TlvItem);
-    if (at == items.end())
-        return {};
-    // A names text starts with a blank (" " is none); an empty cell is a value
-    // the switch never returned, which Edit must not turn into none.
-    const QString names = List()->Text(row, int(at - items.begin()));
-    return names.isEmpty() ? NotDoneText() : names;
+    return at == items.end() ? QString() : List()->Text(row, int(at - items.begin()));
 }
 
 bool TLLDPPortConfigScreen::rxOnlyChosen() const {

@@ -134,13 +134,8 @@ void TMSTPPortStateForm::DialogSetClick() {
     if (versionIsMstp())
         pdus.push_back({Edit::ItemAdminHello});
     pdus.push_back(settings);
-    RunCycle(*TableBinding, [this, &pdus] {
-        WriteChain(*TableBinding, std::move(pdus), [this](bool ok) {
-            RefreshAfterWrite(ok);
-            m_dialog->Clear();
-        });
-    });
-    m_dialog->accept();
+    WriteFromDialog(std::move(pdus));
+    m_dialog->accept(); // hidden already; its closing reads the version again
 }
 
 void TMSTPPortStateForm::dialogClosed() {

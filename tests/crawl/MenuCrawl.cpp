@@ -20,6 +20,7 @@
 #include "snmp/VarDescriptor.h"
 #include "tests/crawl/ClipReport.h"
 #include "tests/crawl/CrawlData.h"
+#include "tests/crawl/CrawlSwitch.h"
 #include "tests/support/NetSnmpTools.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/Wait.h"
@@ -403,16 +404,6 @@ const CrawlAddRow* FindAddRow(const QString& top, const QString& path) {
 
 } // namespace
 
-bool gVerbose = false;
-
-// The program's log (status lines, message boxes, Qt's own notes) only with
-// --verbose: the crawl's own lines stay readable.
-void QuietUnlessVerbose(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!gVerbose && type != QtFatalMsg)
-        return;
-    std::fprintf(stderr, "%s: %s\n", context.category ? context.category : "qt", qPrintable(text));
-}
-
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -444,29 +435,12 @@ int main(int argc, char** argv) {
         return passed == total && total > 0 && clips.Count() == 0 ? 0 : 1;
     };
 
-    // The session keeps its boot counter in the working directory and the
-    // device file is read from there.
-    QTemporaryDir work;
-    if (!work.isValid() || !QDir::setCurrent(work.path())) {
-        out << "no scratch directory\n";
+    CrawlSwitch sw;
+    if (!sw.Why().isEmpty()) {
+        out << sw.Why() << "\n";
         return summary(0, 0);
     }
-    SimProcess sim;
-    if (!sim.Ok()) {
-        out << "the simulator did not start: " << sim.Error() << "\n";
-        return summary(0, 0);
-    }
-    QFile device(work.filePath("127.0.0.1.cfg"));
-    if (!device.open(QIODevice::WriteOnly))
-        return summary(0, 0);
-    device.write(
-        QStringLiteral("[Program Information]\nAgentPort=%1\nVersion=1\nContextName=\nContextEngineID=\n"
-                       "SecurityModel=1\nSecurityLevel=0\nSecurityName=\nAuthProtocol=0\nPrivProtocol=0\n")
-            .arg(sim.port())
-            .toLatin1());
-    device.close();
-    ResetMessageTables();
-    Dialogs::SetScripted(true);
+    SimProcess& sim = sw.Sim();
     SessionDefaults().timeout = 100;
 
     TMainForm main({"/I127.0.0.1", "/Rfennel", "/Wharbour"});
@@ -510,7 +484,8 @@ int main(int argc, char** argv) {
         ++total;
         gScreen = "Front panel > " + path;
         main.SetPopupPort("9.1");
-        const Outcome o = CrawlOpened(main, [&main, click = click] { (main.*click)(); }, false, nullptr, agent);
+        const Outcome o = CrawlOpened(
+            main, [&main, click = click] { (main.*click)(); }, false, nullptr, agent);
         if (o.ok)
             ++passed;
         if (!o.ok || verbose)

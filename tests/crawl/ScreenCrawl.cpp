@@ -17,6 +17,7 @@
 #include "snmp/Messages.h"
 #include "snmp/Session.h"
 #include "tests/crawl/ClipReport.h"
+#include "tests/crawl/CrawlSwitch.h"
 #include "tests/support/SimProcess.h"
 #include "views/Dialogs.h"
 #include "views/ListView.h"
@@ -38,14 +39,6 @@
 namespace {
 
 constexpr int kReadLimitMs = 60000;
-
-bool gVerbose = false;
-
-void QuietUnlessVerbose(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!gVerbose && type != QtFatalMsg)
-        return;
-    std::fprintf(stderr, "%s: %s\n", context.category ? context.category : "qt", qPrintable(text));
-}
 
 const MenuEntry* EntryOf(const char* className) {
     for (const TopMenu& top : MenuCatalogue())
@@ -183,29 +176,11 @@ int main(int argc, char** argv) {
         return passed == screens && screens > 0 && clips.Count() == 0 ? 0 : 1;
     };
 
-    // The session keeps its boot counter in the working directory and the
-    // device file is read from there.
-    QTemporaryDir work;
-    if (!work.isValid() || !QDir::setCurrent(work.path())) {
-        out << "no scratch directory\n";
+    CrawlSwitch sw;
+    if (!sw.Why().isEmpty()) {
+        out << sw.Why() << "\n";
         return summary();
     }
-    SimProcess sim;
-    if (!sim.Ok()) {
-        out << "the simulator did not start: " << sim.Error() << "\n";
-        return summary();
-    }
-    QFile device(work.filePath("127.0.0.1.cfg"));
-    if (!device.open(QIODevice::WriteOnly))
-        return summary();
-    device.write(
-        QStringLiteral("[Program Information]\nAgentPort=%1\nVersion=1\nContextName=\nContextEngineID=\n"
-                       "SecurityModel=1\nSecurityLevel=0\nSecurityName=\nAuthProtocol=0\nPrivProtocol=0\n")
-            .arg(sim.port())
-            .toLatin1());
-    device.close();
-    ResetMessageTables();
-    Dialogs::SetScripted(true);
 
     TMainForm main({"/I127.0.0.1", "/Rfennel", "/Wharbour"});
     for (const ScreenRow& row : RegisteredScreens()) {

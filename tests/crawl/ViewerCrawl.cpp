@@ -10,6 +10,7 @@
 #include "app/catalogue/MenuEntry.h"
 #include "snmp/Messages.h"
 #include "snmp/Session.h"
+#include "tests/crawl/CrawlSwitch.h"
 #include "tests/support/NetSnmpTools.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/Wait.h"
@@ -30,13 +31,6 @@
 #include <set>
 
 namespace {
-
-bool gVerbose = false;
-
-void QuietUnlessVerbose(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (gVerbose || type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-}
 
 // A value as the tools print it with -Oqn -Ot -Ox, and the viewer's value
 // brought to the same form: numbers in decimal, OIDs with a leading dot,
@@ -247,28 +241,13 @@ int main(int argc, char** argv) {
         return passed == total && total > 0 ? 0 : 1;
     };
 
-    QTemporaryDir work;
     QTemporaryDir emptyPath;
-    if (!work.isValid() || !emptyPath.isValid() || !QDir::setCurrent(work.path())) {
-        out << "no scratch directory\n";
+    CrawlSwitch sw;
+    if (!emptyPath.isValid() || !sw.Why().isEmpty()) {
+        out << (sw.Why().isEmpty() ? QStringLiteral("no scratch directory") : sw.Why()) << "\n";
         return summary(0, 0);
     }
-    SimProcess sim;
-    if (!sim.Ok()) {
-        out << "the simulator did not start: " << sim.Error() << "\n";
-        return summary(0, 0);
-    }
-    QFile device(work.filePath("127.0.0.1.cfg"));
-    if (!device.open(QIODevice::WriteOnly))
-        return summary(0, 0);
-    device.write(
-        QStringLiteral("[Program Information]\nAgentPort=%1\nVersion=1\nContextName=\nContextEngineID=\n"
-                       "SecurityModel=1\nSecurityLevel=0\nSecurityName=\nAuthProtocol=0\nPrivProtocol=0\n")
-            .arg(sim.port())
-            .toLatin1());
-    device.close();
-    ResetMessageTables();
-    Dialogs::SetScripted(true);
+    SimProcess& sim = sw.Sim();
 
     TMainForm main({"/I127.0.0.1", "/Rfennel", "/Wharbour"});
     const int version = SessionDefaults().security.version;

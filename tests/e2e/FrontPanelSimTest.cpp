@@ -1,6 +1,7 @@
 // The real program against the simulator, offscreen: the main window comes
 // up with a live front panel whose LEDs and link pictures follow the switch,
 // and the screenshot hook (QRX_SCREENSHOT) saves what it shows.
+#include "tests/support/DeviceFile.h"
 #include "tests/support/SimProcess.h"
 
 #include <QFile>
@@ -16,14 +17,7 @@ TEST(FrontPanelSimTest, MainWindowShowsTheLivePanelOfTheSimulatedSwitch) {
     SimProcess sim;
     ASSERT_TRUE(sim.Ok()) << sim.Error().toStdString();
     QTemporaryDir work;
-    QFile device(work.filePath("127.0.0.1.cfg"));
-    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
-    device.write(QStringLiteral("[Program Information]\r\nAgentPort=%1\r\nVersion=1\r\nContextName=\r\n"
-                                "ContextEngineID=\r\nSecurityModel=1\r\nSecurityLevel=0\r\nSecurityName=\r\n"
-                                "AuthProtocol=0\r\nPrivProtocol=0\r\n")
-                     .arg(sim.port())
-                     .toLatin1());
-    device.close();
+    ASSERT_TRUE(WriteV2cDeviceFile(work.filePath("127.0.0.1.cfg"), sim.port()));
 
     const QString shot = work.filePath("panel.png");
     QProcess p;

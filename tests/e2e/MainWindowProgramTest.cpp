@@ -2,6 +2,7 @@
 // and how it ends on SIGTERM and SIGINT. Each run is for a switch that does
 // not answer (a device file naming a free loopback port) and a registry file
 // of its own.
+#include "tests/support/DeviceFile.h"
 #include "tests/support/FreePort.h"
 
 #include <QDir>
@@ -26,13 +27,7 @@ protected:
         ASSERT_TRUE(QDir(work.path()).mkpath("runtime"));
         QFile::setPermissions(work.filePath("runtime"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile cfg(work.filePath("127.0.0.1.cfg"));
-        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
-        cfg.write(QStringLiteral(
-                      "[Program Information]\nAgentPort=%1\nVersion=1\nContextName=\nContextEngineID=\n"
-                      "SecurityModel=1\nSecurityLevel=0\nSecurityName=\nAuthProtocol=0\nPrivProtocol=0\n")
-                      .arg(FreeUdpPort())
-                      .toLatin1());
+        ASSERT_TRUE(WriteV2cDeviceFile(work.filePath("127.0.0.1.cfg"), FreeUdpPort()));
     }
 
     QProcessEnvironment environment(const QString& platform) const {

@@ -140,8 +140,8 @@ TEST_F(StartupProgramTest, FifosInPlaceOfTheRegistryAndMessageFilesAreReadAsMiss
         r.log.contains("host registry file " + work.filePath("registry.ini") + " is not a regular file"))
         << r.log.toStdString();
     EXPECT_TRUE(r.log.contains("message file errmsg/snmp.err is not a regular file")) << r.log.toStdString();
-    EXPECT_FALSE(registry.Opened());
-    EXPECT_FALSE(messages.Opened());
+    EXPECT_FALSE(registry.Taken());
+    EXPECT_FALSE(messages.Taken());
 }
 
 // A boot counter that is a symbolic link stops start-up with the library's

@@ -150,7 +150,7 @@ TEST_F(BootCounterTest, NameHoldingNoCounterFileStopsTheStartAndIsLeftAlone) {
             EXPECT_TRUE(e.text().contains(QLatin1String(c.why))) << e.text().toStdString();
         }
         if (fifo) {
-            EXPECT_FALSE(fifo->Opened());
+            EXPECT_FALSE(fifo->Taken());
         }
         const QFileInfo after(counter);
         EXPECT_EQ(after.isSymLink(), before.isSymLink());

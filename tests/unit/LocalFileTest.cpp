@@ -66,7 +66,7 @@ TEST_F(LocalFileTest, ReadsRegularFilesWithinTheLimitOnly) {
         EXPECT_EQ(r.status, c.status) << c.label << ": " << LocalFile::Describe(r.status).toStdString();
         EXPECT_EQ(r.data, c.data) << c.label;
     }
-    EXPECT_FALSE(fifo.Opened());
+    EXPECT_FALSE(fifo.Taken());
 }
 
 TEST_F(LocalFileTest, ReplaceWritesANewFileAndLeavesNoTemporaryBehind) {
@@ -114,7 +114,8 @@ TEST_F(LocalFileTest, ReplaceNeverWritesThroughALinkOrIntoAnotherKindOfFile) {
     EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("new")));
     EXPECT_TRUE(QFileInfo(dir.filePath("link")).isSymLink());
     EXPECT_TRUE(QFileInfo(dir.filePath("folder")).isDir());
-    EXPECT_FALSE(fifo.Opened());
+    struct stat st {};
+    EXPECT_TRUE(::lstat(QFile::encodeName(fifo.path()).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
     // Nothing left behind by the refused attempts.
     EXPECT_EQ(QDir(dir.path())
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)

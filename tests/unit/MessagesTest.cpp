@@ -123,7 +123,7 @@ TEST_F(MessagesTest, RefusedFilesKeepBuiltInsWithALogLine) {
         EXPECT_TRUE(log.Contains(QStringLiteral("message file %1 %2").arg(c.path, QLatin1String(c.why))))
             << c.label << ": " << log.All().toStdString();
     }
-    EXPECT_FALSE(fifo.Opened());
+    EXPECT_FALSE(fifo.Taken());
 
     // A long file within the limit is still a message file.
     QByteArray atLimit = overLimit.left(int(LocalFile::MaxBytes));

@@ -130,7 +130,7 @@ TEST_F(NxIniTest, RefusedFileGivesTheDefaultForEveryKey) {
         EXPECT_EQ(ini.FileStatus(), c.status) << c.label;
         EXPECT_EQ(ini.ReadString("S", "K", "dflt"), c.value) << c.label;
     }
-    EXPECT_FALSE(fifo.Opened());
+    EXPECT_FALSE(fifo.Taken());
 }
 
 TEST(IniDocumentTest, HostileTextGivesNoCrashAndNoKeys) {

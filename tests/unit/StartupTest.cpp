@@ -376,7 +376,7 @@ TEST_F(StartupTest, RefusedDeviceFileReadsAsMissingWithALogLine) {
         EXPECT_TRUE(log.Contains(QStringLiteral("device file %1 %2").arg(devicePath(c.address), c.why)))
             << log.All().toStdString();
     }
-    EXPECT_FALSE(fifo.Opened());
+    EXPECT_FALSE(fifo.Taken());
 }
 
 TEST_F(StartupTest, BadNumbersInTheDeviceFileNameKeyAndFile) {
@@ -638,7 +638,7 @@ TEST(HostRegistryTest, RefusedFileGivesNoKeysWithALogLine) {
                 << c.label << ": " << log.All().toStdString();
         }
     }
-    EXPECT_FALSE(fifo.Opened());
+    EXPECT_FALSE(fifo.Taken());
 }
 
 TEST(HostRegistryTest, EnvironmentNamesTheFile) {

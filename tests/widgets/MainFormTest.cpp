@@ -15,6 +15,7 @@
 #include "snmp/Request.h"
 #include "snmp/Session.h"
 #include "snmp/Syntax.h"
+#include "tests/support/DeviceFile.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/Wait.h"
 #include "viewer/ViewerWindow.h"
@@ -63,14 +64,7 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(work.path()));
         sim = std::make_unique<SimProcess>();
         ASSERT_TRUE(sim->Ok()) << sim->Error().toStdString();
-        QFile f(work.filePath("127.0.0.1.cfg"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral(
-                    "[Program Information]\nAgentPort=%1\nVersion=1\nContextName=\nContextEngineID=\n"
-                    "SecurityModel=1\nSecurityLevel=0\nSecurityName=\nAuthProtocol=0\nPrivProtocol=0\n")
-                    .arg(sim->port())
-                    .toLatin1());
-        f.close();
+        ASSERT_TRUE(WriteV2cDeviceFile(work.filePath("127.0.0.1.cfg"), sim->port()));
         SessionDefaults().timeout = 30;
     }
     void TearDown() override {

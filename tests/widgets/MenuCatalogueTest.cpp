@@ -13,6 +13,8 @@
 #include "views/GenericScreen.h"
 #include "views/SNMPListViewPanel.h"
 
+#include "tests/support/DeviceFile.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -185,11 +187,7 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(work.path()));
         Dialogs::SetScripted(true);
         Dialogs::ClearHistory();
-        QFile f(work.filePath("10.90.90.90.cfg"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Program Information]\nAgentPort=161\nVersion=1\nContextName=\nContextEngineID=\n"
-                "SecurityModel=1\nSecurityLevel=0\nSecurityName=\nAuthProtocol=0\nPrivProtocol=0\n");
-        f.close();
+        ASSERT_TRUE(WriteV2cDeviceFile(work.filePath("10.90.90.90.cfg"), 161));
         form =
             std::make_unique<TMainForm>(QStringList{"/I10.90.90.90", "/Rx"}, HostRegistry::FromIniText(""));
     }
