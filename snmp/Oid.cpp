@@ -26,14 +26,32 @@ std::optional<Oid> OidFromText(const QString& text) {
 }
 
 QString OidToText(const Oid& oid) {
-    QString s;
-    s.reserve(int(oid.size()) * 4);
+    // Digits written straight into one buffer: a walk turns every reply's
+    // OID into text, and a QString per sub-identifier was most of that time.
+    char buffer[512];
+    char* out = buffer;
+    char* const end = buffer + sizeof buffer;
+    QString longer;
     for (size_t i = 0; i < oid.size(); ++i) {
+        if (end - out < 12) { // no room for a dot and 10 digits: flush
+            longer += QLatin1StringView(buffer, out - buffer);
+            out = buffer;
+        }
         if (i)
-            s += QLatin1Char('.');
-        s += QString::number(oid[i]);
+            *out++ = '.';
+        char digits[10];
+        int n = 0;
+        uint32_t v = oid[i];
+        do {
+            digits[n++] = char('0' + v % 10);
+            v /= 10;
+        } while (v);
+        while (n)
+            *out++ = digits[--n];
     }
-    return s;
+    if (longer.isEmpty())
+        return QString::fromLatin1(buffer, out - buffer);
+    return longer + QLatin1StringView(buffer, out - buffer);
 }
 
 bool OidStartsWith(const Oid& oid, const Oid& prefix) {

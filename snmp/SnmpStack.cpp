@@ -216,6 +216,9 @@ struct SnmpStack::Impl {
     uint64_t useCounter = 0;
     bool closing = false;
     bool drainQueued = false;
+    // Inside ReadSocket or ProcessPending, which arm the timer when they
+    // return: a send made from a reply's handler leaves it to them.
+    int pumping = 0;
     QByteArray engineId;
     uint32_t engineBoots = 0;
 
@@ -1071,7 +1074,8 @@ void SnmpStack::Impl::SendNow(int id, Session& s, const NxTarget& target, PduKin
     auto it = contexts.find(id);
     if (it != contexts.end() && !it->second.finished)
         it->second.deadline = Clock::now() + std::chrono::milliseconds(it->second.budgetMs + kGraceMs);
-    SnmpEventProcessor::Instance().ArmTimeout(NextDueMs());
+    if (pumping <= 0)
+        SnmpEventProcessor::Instance().ArmTimeout(NextDueMs());
 }
 
 SnmpStack::Impl::Session* SnmpStack::Impl::SessionOf(void* handle) {
@@ -1196,6 +1200,23 @@ int SnmpStack::SessionCount() const {
     return int(d->sessions.size());
 }
 
+namespace {
+// Counts the stack as pumping for a scope. A reply's handler may close the
+// stack, so the count is reached through g_impl, never kept.
+struct Pumping {
+    Pumping() {
+        if (g_impl)
+            ++g_impl->pumping;
+    }
+    ~Pumping() {
+        if (g_impl && g_impl->pumping > 0)
+            --g_impl->pumping;
+    }
+    Pumping(const Pumping&) = delete;
+    Pumping& operator=(const Pumping&) = delete;
+};
+} // namespace
+
 int SnmpStack::ReadSocket(qintptr socket) {
     void* handle = nullptr;
     for (const auto& [key, s] : d->sessions)
@@ -1206,11 +1227,14 @@ int SnmpStack::ReadSocket(qintptr socket) {
     // costs one read and no probe. Anything else that arrived wakes the
     // (level-triggered) notifier again. Replies are only queued while
     // reading, so the session stays valid.
-    if (handle)
-        for (int i = 0; i < kMaxReadsPerWake; ++i)
-            if (!ReadOne(handle, socket) || !d->SessionBusy(handle))
-                break;
-    d->Drain();
+    {
+        const Pumping pumping;
+        if (handle)
+            for (int i = 0; i < kMaxReadsPerWake; ++i)
+                if (!ReadOne(handle, socket) || !d->SessionBusy(handle))
+                    break;
+        d->Drain();
+    }
     return g_impl ? g_impl->NextDueMs() : -1;
 }
 
@@ -1218,13 +1242,16 @@ int SnmpStack::ProcessPending() {
     std::vector<std::pair<void*, qintptr>> handles;
     for (const auto& [key, s] : d->sessions)
         handles.emplace_back(s.handle, s.socket);
-    for (const auto& [handle, socket] : handles) {
-        for (int i = 0; i < kMaxReadsPerWake; ++i)
-            if (!ReadOne(handle, socket))
-                break;
-        snmp_sess_timeout(handle);
+    {
+        const Pumping pumping;
+        for (const auto& [handle, socket] : handles) {
+            for (int i = 0; i < kMaxReadsPerWake; ++i)
+                if (!ReadOne(handle, socket))
+                    break;
+            snmp_sess_timeout(handle);
+        }
+        d->CheckDeadlines();
+        d->Drain();
     }
-    d->CheckDeadlines();
-    d->Drain();
     return g_impl ? g_impl->NextDueMs() : -1;
 }
