@@ -5,7 +5,8 @@
 set -euo pipefail
 
 PACKAGES=(qt6-base-dev libsnmp-dev snmp snmpd xvfb xauth cmake ninja-build g++ pkg-config
-          libgtest-dev libgmock-dev libgl-dev x11-utils scdoc desktop-file-utils lintian)
+          libgtest-dev libgmock-dev libgl-dev x11-utils scdoc desktop-file-utils lintian
+          qt6-charts-dev libqt6opengl6-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -133,34 +133,3 @@ std::optional<double> CounterRate(const SnmpValue& previous, const SnmpValue& cu
     }
     return double(delta) / seconds;
 }
-
-QString CsvField(const QString& text) {
-    const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
-                       text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
-                       (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
-    if (!quote)
-        return text;
-    QString inner = text;
-    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
-
-QString CsvLine(const QStringList& fields) {
-    QStringList out;
-    out.reserve(fields.size());
-    for (const QString& f : fields)
-        out << CsvField(f);
-    return out.join(QLatin1Char(','));
-}
-
-QString TsvLine(const QStringList& fields) {
-    QStringList out;
-    out.reserve(fields.size());
-    for (QString f : fields) {
-        f.replace(QLatin1Char('\t'), QLatin1Char(' '));
-        f.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        f.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        out << f;
-    }
-    return out.join(QLatin1Char('\t'));
-}

@@ -1,6 +1,7 @@
 #pragma once
 #include "snmp/Syntax.h"
 #include "viewer/ViewerTables.h"
+#include "views/RowText.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,11 +30,3 @@ int CompareOids(const Oid& a, const Oid& b);
 // Counter32, 2^64 for Counter64). nullopt when either is no counter of that
 // type, the types differ, or no time passed.
 std::optional<double> CounterRate(const SnmpValue& previous, const SnmpValue& current, double seconds);
-
-// One field of a comma-separated file: quoted (quotes doubled) when it holds
-// a comma, a quote, a line break or leading/trailing blanks.
-QString CsvField(const QString& text);
-QString CsvLine(const QStringList& fields);
-// Tab-separated for the clipboard: tabs and line breaks inside a field become
-// blanks, so a row stays one line.
-QString TsvLine(const QStringList& fields);

@@ -1,5 +1,6 @@
 #include "viewer/ViewerWindow.h"
 
+#include "viewer/CounterGraph.h"
 #include "viewer/ViewerModel.h"
 #include "viewer/ViewerValues.h"
 #include "views/Dialogs.h"
@@ -22,8 +23,23 @@
 #include <QTableView>
 #include <QTime>
 #include <QTimer>
+#include <QSet>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace {
+
+// Rates are kept for the graph only for tables an operator can watch row by
+// row (the interface and port counters), not for a forwarding table.
+constexpr int kGraphRows = 2000;
+
+// The history's key of a table's counter: "<instance>/<column>".
+QString CounterKey(const QString& instance, const ViewerColumn& column) {
+    return instance + QLatin1Char('/') + QString::fromLatin1(column.Name);
+}
+
+} // namespace
 
 struct ViewerWindow::Section {
     const ViewerSection* section = nullptr;
@@ -35,6 +51,7 @@ struct ViewerWindow::Section {
     QLabel* message = nullptr;
     QString error;
     std::chrono::milliseconds lastDuration{0};
+    CounterHistory history;
 };
 
 ViewerWindow::ViewerWindow(const ViewerEntry& entry, ViewerTarget target, QWidget* parent)
@@ -59,28 +76,51 @@ ViewerWindow::ViewerWindow(const ViewerEntry& entry, ViewerTarget target, QWidge
     FilterEdit->setClearButtonEnabled(true);
     ExportBtn = new QPushButton(QStringLiteral("Export CSV..."), this);
     ExportBtn->setObjectName(QStringLiteral("ExportBtn"));
+    GraphBox = new QCheckBox(QStringLiteral("Graph"), this);
+    GraphBox->setObjectName(QStringLiteral("GraphBox"));
+    GraphBox->setToolTip(QStringLiteral("Draw the selected rows' counter per second over the last minutes"));
+    CounterBox = new QComboBox(this);
+    CounterBox->setObjectName(QStringLiteral("CounterBox"));
+    CounterBox->setToolTip(QStringLiteral("The counter the graph draws"));
     bar->addWidget(RefreshBtn);
     bar->addWidget(AutoRefreshBox);
     bar->addWidget(PerSecondBox);
     bar->addWidget(FilterEdit, 1);
+    bar->addWidget(GraphBox);
+    bar->addWidget(CounterBox);
     bar->addWidget(ExportBtn);
     layout->addLayout(bar);
 
+    // The grid above, the graph (when asked for) below.
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("GraphSplitter"));
+    split->setChildrenCollapsible(false);
+    auto* grids = new QWidget(split);
+    auto* gridLayout = new QVBoxLayout(grids);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    Graph = new CounterGraph(split);
+    Graph->hide();
+    split->addWidget(grids);
+    split->addWidget(Graph);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    layout->addWidget(split, 1);
+
     const bool tabs = entry.Sections.size() > 1;
     if (tabs) {
-        Tabs = new QTabWidget(this);
+        Tabs = new QTabWidget(grids);
         Tabs->setObjectName(QStringLiteral("SectionTabs"));
-        layout->addWidget(Tabs, 1);
+        gridLayout->addWidget(Tabs, 1);
     }
     for (const ViewerSection& s : entry.Sections) {
-        auto* host = new QWidget(this);
+        auto* host = new QWidget(grids);
         auto* hl = new QVBoxLayout(host);
         hl->setContentsMargins(0, 0, 0, 0);
         buildSection(s, host);
         if (tabs)
             Tabs->addTab(host, QString::fromLatin1(s.Title));
         else
-            layout->addWidget(host, 1);
+            gridLayout->addWidget(host, 1);
     }
     StatusLabel = new QLabel(this);
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
@@ -102,8 +142,18 @@ ViewerWindow::ViewerWindow(const ViewerEntry& entry, ViewerTarget target, QWidge
         updateStatus();
     });
     connect(ExportBtn, &QPushButton::clicked, this, &ViewerWindow::exportClicked);
+    connect(GraphBox, &QCheckBox::toggled, this, [this](bool on) {
+        Graph->setVisible(on);
+        updateGraph();
+    });
+    connect(CounterBox, &QComboBox::currentIndexChanged, this, &ViewerWindow::updateGraph);
     if (Tabs)
-        connect(Tabs, &QTabWidget::currentChanged, this, &ViewerWindow::updateStatus);
+        connect(Tabs, &QTabWidget::currentChanged, this, [this] {
+            updateStatus();
+            fillCounterBox();
+            updateGraph();
+        });
+    fillCounterBox();
 
     auto* copy = new QAction(this);
     copy->setShortcut(QKeySequence::Copy);
@@ -150,6 +200,7 @@ void ViewerWindow::buildSection(const ViewerSection& section, QWidget* host) {
     host->layout()->addWidget(s->stack);
     Section* raw = s.get();
     connect(s->reader, &TableReader::Finished, this, [this, raw](bool ok) { onFinished(*raw, ok); });
+    connect(s->view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ViewerWindow::updateGraph);
     m_sections.push_back(std::move(s));
 }
 
@@ -199,7 +250,11 @@ void ViewerWindow::onFinished(Section& s, bool ok) {
         s.error.clear();
         s.lastDuration = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                                s.reader->ReadTime());
+        // The rows selected before the read stay selected after it.
+        const QSet<QString> selected = selectedKeys(s);
         s.model->SetRows(s.reader->Rows(), s.reader->ReadTime());
+        reselect(s, selected);
+        recordRates(s);
         if (s.model->rowCount() == 0) {
             s.message->setText(QStringLiteral("%1 has no rows on %2.")
                                    .arg(QString::fromLatin1(s.section->Title), m_target.device.address));
@@ -223,6 +278,8 @@ void ViewerWindow::onFinished(Section& s, bool ok) {
     if (ok)
         s.message->setStyleSheet(QString());
     updateStatus();
+    if (&s == m_sections[size_t(CurrentSection())].get())
+        updateGraph();
     if (!Busy())
         emit ReadsFinished();
 }
@@ -317,4 +374,119 @@ void ViewerWindow::exportClicked() {
     QString error;
     if (!ExportCsv(path, &error))
         Dialogs::Error(this, error);
+}
+
+QSet<QString> ViewerWindow::selectedKeys(const Section& s) const {
+    QSet<QString> keys;
+    for (const QModelIndex& i : s.view->selectionModel()->selectedRows())
+        keys.insert(s.model->CellText(s.proxy->mapToSource(i).row(), 0));
+    return keys;
+}
+
+void ViewerWindow::reselect(Section& s, const QSet<QString>& keys) {
+    if (keys.isEmpty())
+        return;
+    QItemSelection selection;
+    for (int r = 0; r < s.model->rowCount(); ++r) {
+        if (!keys.contains(s.model->CellText(r, 0)))
+            continue;
+        const QModelIndex at = s.proxy->mapFromSource(s.model->index(r, 0));
+        if (at.isValid())
+            selection.select(at, at);
+    }
+    s.view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ViewerWindow::recordRates(Section& s) {
+    const auto at = s.reader->ReadTime();
+    const auto columns = s.section->Columns;
+    if (s.section->Kind == SectionKind::Group) {
+        for (int r = 0; r < s.model->rowCount() && size_t(r) < columns.size(); ++r)
+            if (const auto rate = s.model->Rate(r, 1))
+                s.history.Add(QString::fromLatin1(columns[size_t(r)].Name), at, *rate);
+    } else if (s.model->rowCount() <= kGraphRows) {
+        for (int r = 0; r < s.model->rowCount(); ++r) {
+            const QString instance = s.model->CellText(r, 0);
+            for (size_t c = 0; c < columns.size(); ++c)
+                if (IsCounterColumn(columns[c]))
+                    if (const auto rate = s.model->Rate(r, int(c) + 1))
+                        s.history.Add(CounterKey(instance, columns[c]), at, *rate);
+        }
+    }
+    s.history.Trim(at);
+}
+
+void ViewerWindow::fillCounterBox() {
+    const Section& s = *m_sections[size_t(CurrentSection())];
+    const QSignalBlocker block(CounterBox);
+    CounterBox->clear();
+    // A group's rows are its counters: the box has nothing to choose there.
+    if (s.section->Kind == SectionKind::Table)
+        for (const ViewerColumn& c : s.section->Columns)
+            if (IsCounterColumn(c))
+                CounterBox->addItem(QString::fromLatin1(c.Name));
+    CounterBox->setVisible(CounterBox->count() > 0);
+}
+
+QString ViewerWindow::GraphCounter() const {
+    return CounterBox->currentText();
+}
+
+void ViewerWindow::SetGraphCounter(const QString& column) {
+    const int i = CounterBox->findText(column);
+    if (i >= 0)
+        CounterBox->setCurrentIndex(i);
+}
+
+void ViewerWindow::SetGraphShown(bool on) {
+    GraphBox->setChecked(on);
+}
+
+CounterGraph& ViewerWindow::GraphView() const {
+    return *Graph;
+}
+
+void ViewerWindow::updateGraph() {
+    if (!GraphBox->isChecked() || m_sections.empty())
+        return;
+    const Section& s = *m_sections[size_t(CurrentSection())];
+    QList<int> rows;
+    for (const QModelIndex& i : s.view->selectionModel()->selectedRows())
+        rows << i.row();
+    std::sort(rows.begin(), rows.end()); // as shown
+    std::vector<CounterGraph::Line> lines;
+    const auto columns = s.section->Columns;
+    QString hint;
+    if (s.section->Kind == SectionKind::Group) {
+        for (int shown : rows) {
+            const int r = s.proxy->mapToSource(s.proxy->index(shown, 0)).row();
+            if (size_t(r) < columns.size() && IsCounterColumn(columns[size_t(r)])) {
+                const QString name = QString::fromLatin1(columns[size_t(r)].Name);
+                lines.push_back({name, name});
+            }
+        }
+        hint = QStringLiteral("Select one or more counters to draw them per second.");
+    } else {
+        const auto column = std::find_if(columns.begin(), columns.end(), [this](const ViewerColumn& c) {
+            return QString::fromLatin1(c.Name) == CounterBox->currentText();
+        });
+        if (column == columns.end()) {
+            hint = QStringLiteral("%1 has no counters to draw.").arg(QString::fromLatin1(s.section->Title));
+        } else {
+            for (int shown : rows) {
+                const QString instance = s.model->CellText(s.proxy->mapToSource(s.proxy->index(shown, 0)).row(), 0);
+                lines.push_back({instance + QLatin1Char(' ') + CounterBox->currentText(),
+                                 CounterKey(instance, *column)});
+            }
+            hint = QStringLiteral("Select one or more rows to draw their %1 per second.").arg(CounterBox->currentText());
+        }
+    }
+    const bool anyPoint = std::any_of(lines.begin(), lines.end(), [&s](const CounterGraph::Line& l) {
+        return !s.history.Points(l.counter).empty();
+    });
+    if (!lines.empty() && !anyPoint) {
+        hint = QStringLiteral("Rates show from the second read on: press Refresh or choose an auto refresh interval.");
+        lines.clear();
+    }
+    Graph->Show(s.history, lines, std::chrono::steady_clock::now(), hint);
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include "viewer/TableReader.h"
 
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
+class CounterGraph;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -24,8 +26,10 @@ class ViewerProxy;
 // filters over all columns, copies the selected rows (Ctrl+C, tab-separated)
 // and exports CSV; Refresh reads again, the auto-refresh interval reads
 // every 2 to 30 s but never starts a read while one is outstanding; "Per
-// second" shows counters as rates from the last two reads. A read that
-// fails shows its error in place of the grid, never an empty grid.
+// second" shows counters as rates from the last two reads; "Graph" draws the
+// rate of a counter of the selected rows (or the selected counters of a
+// group) over the last minutes. Selected rows stay selected across reads. A
+// read that fails shows its error in place of the grid, never an empty grid.
 //
 //   auto* w = new ViewerWindow(*FindViewerEntry("/TMIB_IFCounters"), ViewerTarget::FromSessionDefaults());
 //   w->setAttribute(Qt::WA_DeleteOnClose);
@@ -69,6 +73,12 @@ public:
     bool ExportCsv(const QString& path, QString* error = nullptr) const;
     QString CsvText() const;
 
+    // The live graph: shown or not, the table's counter it draws.
+    void SetGraphShown(bool on);
+    QString GraphCounter() const;
+    void SetGraphCounter(const QString& column);
+    CounterGraph& GraphView() const;
+
 signals:
     // Every section finished its read (ok or not).
     void ReadsFinished();
@@ -82,6 +92,11 @@ private:
     void onFinished(Section& s, bool ok);
     void exportClicked();
     void updateStatus();
+    QSet<QString> selectedKeys(const Section& s) const;
+    void reselect(Section& s, const QSet<QString>& keys);
+    void recordRates(Section& s);
+    void fillCounterBox();
+    void updateGraph();
 
     const ViewerEntry& m_entry;
     ViewerTarget m_target;
@@ -91,6 +106,9 @@ private:
     QCheckBox* PerSecondBox = nullptr;
     QLineEdit* FilterEdit = nullptr;
     QPushButton* ExportBtn = nullptr;
+    QCheckBox* GraphBox = nullptr;
+    QComboBox* CounterBox = nullptr;
+    CounterGraph* Graph = nullptr;
     QTabWidget* Tabs = nullptr;
     QLabel* StatusLabel = nullptr;
     QTimer* m_autoTimer = nullptr;

@@ -5,9 +5,15 @@
 #include <QTimer>
 #include <QTreeView>
 
+class QSortFilterProxyModel;
+
 // A report-style list: read-only, whole-row single selection that stays
 // visible without the focus, grid lines, fixed row height. Rows are added in
 // batches (AddRow, then Flush or FlushIfDue) so that long walks stay fast.
+// A click on a caption sorts by that column (Clear, as a new read starts,
+// goes back to the order the rows came in); Ctrl+C copies the selected row,
+// tab-separated. Rows are always numbered in the order they were added,
+// whatever the sort shows.
 //
 // What screens use:
 //   list->RowCount(); list->Text(row, col); list->SelectedRow();
@@ -48,15 +54,29 @@ public:
     int SelectedRow() const;
     // Selects and shows a row; -1 clears the selection.
     void Select(int row);
+    // The row under a point of the viewport, or -1.
+    int RowAt(const QPoint& point) const;
+    // The row shown at `position` from the top (the sort applied), or -1.
+    int ShownRow(int position) const;
+
+    // Sorts by a column (-1: the order the rows were added).
+    void SortByColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
+    int SortColumn() const;
+    // The selected rows' shown cells, tab-separated, a line each.
+    QString SelectedRowsText() const;
 
 signals:
     // A row became selected (true) or lost the selection (false).
     void RowSelected(int row, bool selected);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
 
     NxListModel* m_model;
+    QSortFilterProxyModel* m_proxy;
     QElapsedTimer m_sinceFlush;
     QTimer m_flushTimer;
 };

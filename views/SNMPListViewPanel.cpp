@@ -154,8 +154,8 @@ bool TSNMPListViewPanel::eventFilter(QObject* watched, QEvent* event) {
             SelectionRule();
             break;
         case QEvent::MouseMove: {
-            const QModelIndex index = view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-            view->setToolTip(index.isValid() ? RowHint(index.row()) : QString());
+            const int row = view->RowAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            view->setToolTip(row >= 0 ? RowHint(row) : QString());
             break;
         }
         case QEvent::ToolTip: {

@@ -3,10 +3,13 @@
 #include "tests/support/NetSnmpTools.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/Wait.h"
+#include "viewer/CounterGraph.h"
 #include "viewer/ViewerModel.h"
 #include "viewer/ViewerWindow.h"
 
 #include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +85,45 @@ TEST_F(ViewerSimTest, ASilentSwitchShowsAnErrorInsteadOfTheRows) {
     EXPECT_GT(w.Model(0).rowCount(), 0);
 }
 
+// The graph draws the chosen counter of the selected rows from the second
+// read on; the selection outlives each read and a new point comes with it.
+TEST_F(ViewerSimTest, GraphDrawsTheSelectedRowsCounterFromTheSecondReadOn) {
+    ViewerWindow w(*FindViewerEntry("/TMIB_IFCounters"), target(1));
+    w.SetGraphShown(true);
+    ASSERT_TRUE(readOnce(w));
+    ASSERT_GE(w.Model(0).rowCount(), 2);
+    w.SetGraphCounter("ifInOctets");
+    EXPECT_EQ(w.GraphCounter(), "ifInOctets");
+    EXPECT_EQ(w.GraphView().Hint(), "Select one or more rows to draw their ifInOctets per second.");
+
+    QTableView& grid = w.View(0);
+    for (int row : {0, 1})
+        grid.selectionModel()->select(grid.model()->index(row, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_TRUE(w.GraphView().Hint().startsWith("Rates show from the second read on"))
+        << w.GraphView().Hint().toStdString();
+    EXPECT_TRUE(w.GraphView().LineCaptions().isEmpty());
+
+    WaitUntil([] { return false; }, 1100); // the counters move on
+    ASSERT_TRUE(readOnce(w));
+    EXPECT_EQ(grid.selectionModel()->selectedRows().size(), 2) << "the selection outlives the read";
+    EXPECT_EQ(w.GraphView().LineCaptions(), (QStringList{"1 ifInOctets", "2 ifInOctets"}));
+    EXPECT_EQ(w.GraphView().PointCount(0), 1);
+    const std::optional<double> rate = w.Model(0).Rate(0, 2); // ifInOctets of port 1
+    ASSERT_TRUE(rate.has_value());
+    EXPECT_GE(w.GraphView().AxisMaximum(), *rate);
+
+    WaitUntil([] { return false; }, 1100);
+    ASSERT_TRUE(readOnce(w));
+    EXPECT_EQ(w.GraphView().PointCount(0), 2);
+    EXPECT_EQ(w.GraphView().PointCount(1), 2);
+
+    // Another counter of the same rows has its own points already.
+    w.SetGraphCounter("ifOutOctets");
+    EXPECT_EQ(w.GraphView().LineCaptions(), (QStringList{"1 ifOutOctets", "2 ifOutOctets"}));
+    EXPECT_EQ(w.GraphView().PointCount(0), 2);
+}
+
 TEST_F(ViewerSimTest, Screenshot) {
     const QString path = qEnvironmentVariable("QRX_SCREENSHOT");
     if (path.isEmpty())
@@ -89,9 +131,17 @@ TEST_F(ViewerSimTest, Screenshot) {
     ViewerWindow w(*FindViewerEntry("/TMIB_IFCounters"), target(1));
     w.show();
     ASSERT_TRUE(WaitUntil([&] { return !w.Busy() && w.Model(0).rowCount() > 0; }, 30000));
+    w.resize(1000, 720);
     w.findChild<QCheckBox*>("PerSecondBox")->setChecked(true);
-    WaitUntil([] { return false; }, 2000); // counters move on
-    ASSERT_TRUE(readOnce(w));
+    w.SetGraphShown(true);
+    w.SetGraphCounter("ifInOctets");
+    for (int row : {0, 1, 2})
+        w.View(0).selectionModel()->select(w.View(0).model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    for (int read = 0; read < 4; ++read) {
+        WaitUntil([] { return false; }, 1500); // counters move on
+        ASSERT_TRUE(readOnce(w));
+    }
     WaitUntil([] { return false; }, 300); // let the window paint
     EXPECT_TRUE(w.grab().save(path));
 }

@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -387,6 +388,35 @@ TEST_F(ConfigFormSimTest, ReadOnlyTableHasNoEditButYetEditsOnDoubleClick) {
     EXPECT_EQ(leftOpen, 0);
     EXPECT_EQ(shownValue, "86");
     EXPECT_EQ(dialogButtons, QStringList{"CloseBtn"});
+}
+
+// Sorted by a caption, the list still edits the row that was clicked, and
+// Refresh brings back the order the switch gives.
+TEST_F(ConfigFormSimTest, SortedListEditsTheClickedRowAndRefreshRestoresTheWalkOrder) {
+    Open(PortStatisticsScreen);
+    ASSERT_EQ(view()->RowCount(), 12);
+    QHeaderView* captions = view()->header();
+    const QPoint portCaption(captions->sectionViewportPosition(0) + 4, captions->height() / 2);
+    QTest::mouseClick(captions->viewport(), Qt::LeftButton, {}, portCaption);
+    QTest::mouseClick(captions->viewport(), Qt::LeftButton, {}, portCaption);
+    ASSERT_EQ(view()->ShownRow(0), 11) << "port 12 on top";
+    EXPECT_EQ(view()->ShownRow(11), 0);
+    const QString port12Value = view()->Text(11, 1);
+
+    QString shownValue;
+    WhenModalOpens("EditDialog", [&](QDialog* dialog) {
+        shownValue = edit(1)->text();
+        dialog->findChild<QPushButton*>("CloseBtn")->click();
+    });
+    EXPECT_EQ(DoubleClickRow(0), 1); // the top row as shown
+    EXPECT_EQ(shownValue, port12Value);
+
+    table()->Buttons->RefreshBtn->click();
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(view()->RowCount(), 12);
+    EXPECT_EQ(view()->SortColumn(), -1);
+    for (int p = 0; p < 12; ++p)
+        EXPECT_EQ(view()->Text(view()->ShownRow(p), 0), QString::number(p + 1));
 }
 
 TEST_F(ConfigFormSimTest, OamTableStaysWithinItsSizeAndEditsARow) {

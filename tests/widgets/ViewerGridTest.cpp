@@ -1,3 +1,4 @@
+#include "viewer/CounterGraph.h"
 #include "viewer/ViewerModel.h"
 #include "viewer/ViewerValues.h"
 #include "viewer/ViewerWindow.h"
@@ -177,6 +178,26 @@ TEST(ViewerCounterRate, HandlesWrapAndRefusesWhatIsNoRate) {
             EXPECT_DOUBLE_EQ(*rate, *c.rate) << c.name;
         }
     }
+}
+
+// The graph keeps the last minutes only: older points go, a counter left
+// without points goes, and a reading dated before the last one is ignored.
+TEST(ViewerCounterHistory, KeepsTheSpanInTimeOrder) {
+    using namespace std::chrono_literals;
+    CounterHistory history(60s);
+    const auto t0 = CounterHistory::Clock::time_point{} + 1h;
+    history.Add("1/ifInOctets", t0, 10);
+    history.Add("2/ifInOctets", t0, 20);
+    history.Add("1/ifInOctets", t0 + 30s, 11);
+    history.Add("1/ifInOctets", t0 + 20s, 99); // before the last: ignored
+    history.Add("1/ifInOctets", t0 + 70s, 12);
+    history.Trim(t0 + 70s);
+    const auto& points = history.Points("1/ifInOctets");
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points.front().rate, 11);
+    EXPECT_EQ(points.back().rate, 12);
+    EXPECT_TRUE(history.Points("2/ifInOctets").empty());
+    EXPECT_EQ(history.Counters(), 1);
 }
 
 TEST_F(ViewerGrid, PerSecondShowsRatesFromTheLastTwoReads) {
