@@ -27,7 +27,7 @@ TScalarScreen::TScalarScreen(QWidget* parent, int portCount, const ScalarScreenS
     auto* buttons = new QHBoxLayout;
     addButton(buttons, "Refresh", "RefreshBtn", &TScalarScreen::RefreshBtnClick);
     if (!spec.SetColumns.empty())
-        addButton(buttons, "Set", "SetBtn", &TScalarScreen::SetBtnClick);
+        addButton(buttons, spec.SetCaption, "SetBtn", &TScalarScreen::SetBtnClick);
     addButton(buttons, "Close", "btnClose", &TScalarScreen::btnCloseClick);
     layout->addLayout(buttons);
     m_buttons = buttons;

@@ -15,6 +15,7 @@ struct ScalarScreenSpec {
     EditorRows Editor{};
     int PortListBits = 32;
     Columns SetColumns{}; // sent in one PDU; empty: no "Set"
+    const char* SetCaption = "Set";
     StatusPlace Status = StatusPlace::Memo;
     int Width = 520, Height = 360; // at 96 dpi
 };

@@ -148,6 +148,14 @@ bool TScreenBase::CheckReady(const NxSNMPRequest2Controls* binding) {
     return false;
 }
 
+bool TScreenBase::CheckAllReady(const NxSNMPRequest2Controls* binding) {
+    if (binding && !Idle()) {
+        Dialogs::Info(this, QString::fromLatin1(kNotCompleteText));
+        return false;
+    }
+    return CheckReady(binding);
+}
+
 bool TScreenBase::Guarded(NxSNMPRequest2Controls& binding, const std::function<void()>& steps) {
     QPointer<NxSNMPRequest2Controls> alive(&binding);
     try {

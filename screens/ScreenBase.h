@@ -95,6 +95,9 @@ protected:
     // True when nothing runs; else shows "Get data not complete" (false
     // without a word once the binding is gone).
     bool CheckReady(const NxSNMPRequest2Controls* binding);
+    // As CheckReady, and every other read of the screen has ended too (a
+    // screen whose checks use what its other bindings read).
+    bool CheckAllReady(const NxSNMPRequest2Controls* binding);
     // An input check: when `ok` is false tells the operator `message`, puts
     // the focus on `control` and returns false.
     bool Require(bool ok, QWidget* control, const QString& message);

@@ -4,7 +4,6 @@
 #include "snmp/CommonOptions.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
-#include "views/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,24 +126,14 @@ void TGuestVlanForm::readAll() {
     read(MacAuthPortsBinding);
 }
 
-bool TGuestVlanForm::writable() {
-    if (!Binding)
-        return false;
-    if (!Idle()) {
-        Dialogs::Info(this, QString::fromLatin1(kNotCompleteText));
-        return false;
-    }
-    return CheckReady(Binding);
-}
-
 void TGuestVlanForm::RefreshBtnClick() {
-    if (!writable())
+    if (!CheckAllReady(Binding))
         return;
     RunCycle(*Binding, [this] { readAll(); });
 }
 
 void TGuestVlanForm::SetBtnClick() {
-    if (!writable())
+    if (!CheckAllReady(Binding))
         return;
     auto* name = qobject_cast<QLineEdit*>(Control(ItemName));
     // The name goes only when the operator changed it from what was read.
@@ -156,7 +145,7 @@ void TGuestVlanForm::SetBtnClick() {
 }
 
 void TGuestVlanForm::DelBtnClick() {
-    if (!writable() || !GuestDeleteBinding)
+    if (!CheckAllReady(Binding) || !GuestDeleteBinding)
         return;
     cbxDel->setCurrentIndex(NoneStartOptions.FindValue(QString::number(OneShotAction::Start)));
     RunCycle(*GuestDeleteBinding, [this] {

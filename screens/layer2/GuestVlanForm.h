@@ -39,7 +39,6 @@ public:
 
 private:
     TStackingPortUitForm* ports() const;
-    bool writable();
     void readAll();
     void read(NxSNMPRequest2Edits* binding);
     void keepMacAuthPorts();

@@ -4,12 +4,10 @@
 #include "screens/layer2/StackingPortUitForm.h"
 #include "snmp/OptionList.h"
 #include "snmp/Syntax.h"
-#include "views/Dialogs.h"
 #include "views/ListView.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -41,6 +39,7 @@ constexpr ScalarScreenSpec kSpec{.Caption = "Port Mirror Table",
                                  .Editor = kEditor,
                                  .PortListBits = 64,
                                  .SetColumns = kSetColumns,
+                                 .SetCaption = "Set Member",
                                  .Status = StatusPlace::StatusBar,
                                  .Width = 600,
                                  .Height = 420};
@@ -49,8 +48,6 @@ constexpr ScalarScreenSpec kSpec{.Caption = "Port Mirror Table",
 
 TPortMirrorForm::TPortMirrorForm(QWidget* parent, int portCount)
     : TScalarScreen(parent, portCount, kSpec), m_portCount(portCount) {
-    if (auto* set = findChild<QPushButton*>(QStringLiteral("SetBtn")))
-        set->setText(QStringLiteral("Set Member"));
     StartFirstRead();
 
     LV_PortTrunk = new NxListView(this);
@@ -80,25 +77,15 @@ void TPortMirrorForm::readTrunks() {
         Guarded(*TrunkBinding, [this] { TrunkBinding->Refresh(); });
 }
 
-bool TPortMirrorForm::writable() {
-    if (!Binding)
-        return false;
-    if (!Idle()) {
-        Dialogs::Info(this, QString::fromLatin1(kNotCompleteText));
-        return false;
-    }
-    return CheckReady(Binding);
-}
-
 void TPortMirrorForm::RefreshBtnClick() {
-    if (!writable())
+    if (!CheckAllReady(Binding))
         return;
     readTrunks();
     TScalarScreen::RefreshBtnClick();
 }
 
 void TPortMirrorForm::SetBtnClick() {
-    if (!writable())
+    if (!CheckAllReady(Binding))
         return;
     auto* port = qobject_cast<QLineEdit*>(Control(ItemTarget));
     bool number = false;

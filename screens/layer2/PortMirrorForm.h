@@ -28,7 +28,6 @@ public:
     void SetBtnClick() override;
 
 private:
-    bool writable();
     void readTrunks();
 
     int m_portCount;

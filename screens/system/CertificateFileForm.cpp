@@ -45,6 +45,7 @@ constexpr ScalarScreenSpec kSpec{.Caption = "SSL Certificate File",
                                  .Table = kCertificate,
                                  .Editor = kEditor,
                                  .SetColumns = kWritable,
+                                 .SetCaption = "Set Checked",
                                  .Status = StatusPlace::Memo,
                                  .Width = 640,
                                  .Height = 360};
@@ -74,8 +75,6 @@ TCertificateFileForm::TCertificateFileForm(QWidget* parent, int portCount)
         m_boxes << box;
     }
     AddEditorWidget("Write", boxes);
-    if (auto* set = findChild<QPushButton*>(QStringLiteral("SetBtn")))
-        set->setText(QStringLiteral("Set Checked"));
     for (auto [caption, name, handler] :
          {std::tuple{"Check All", "btnCheckAll", &TCertificateFileForm::CheckAllClick},
           std::tuple{"Clear All", "btnClearAll", &TCertificateFileForm::ClearAllClick}}) {
