@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -130,9 +131,12 @@ NxSNMPRequest::~NxSNMPRequest() {
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         m_closeWait = nullptr;
     }
-    if (SnmpStack* stack = SnmpStack::Instance())
+    if (SnmpStack* stack = SnmpStack::Instance()) {
         for (int id : m_pending)
             stack->Cancel(id);
+        if (m_followUp)
+            stack->Cancel(m_followUp);
+    }
     m_pending.clear();
     m_self.reset();
     g_parsed.erase(this);
@@ -376,43 +380,18 @@ NxSNMPRequest::ReadOutcome NxSNMPRequest::ReadReply(const Pdu& sent, const Stack
 
     // First decide which columns ended and find the row's instance; only then
     // touch the list.
-    std::vector<char> ended(n, 0);
+    std::vector<char> ended;
     size_t endedCount = 0;
     Oid rowInstance;
     bool haveRow = false;
-    for (size_t k = 0; k < n; ++k) {
-        const Oid& base = sent.bases[k];
-        const Oid& returned = reply.varbinds[k].oid;
-        static const Oid kNone;
-        const Oid& last = sent.first ? kNone : sent.varbinds[k].oid;
-        const bool end = IsEndOfColumn(base, last, returned);
-        if (table && !last.empty() && UnderColumn(base, returned) && UnderColumn(base, last) &&
-            (returned < last || (returned == last && !reply.varbinds[k].value.IsException()))) {
-            // Inside the column but not past the last instance: following it
-            // would ask for the same rows again and again.
-            qCDebug(lcSnmp) << "get-next answer" << OidToText(returned) << "does not advance past"
-                            << OidToText(last);
-            error = LibraryRecord(LibWalkNotAdvancing);
-            error.errorIndex = int(k + 1);
-            error.agentAddress = reply.agentAddress;
-            error.agentPort = reply.agentPort;
-            return ReadOutcome::Error;
-        }
-        if (end) {
-            ended[k] = 1;
-            ++endedCount;
-        } else if (table && returned.size() > base.size()) {
-            // The row is the lowest instance any column answered: a column
-            // that skipped it has no value there (a hole in the table), and
-            // what it answered belongs to a later row.
-            const Oid instance(returned.begin() + std::ptrdiff_t(base.size()), returned.end());
-            if (!haveRow || instance < rowInstance)
-                rowInstance = instance;
-            haveRow = true;
-        } else if (!haveRow && returned.size() > base.size()) {
-            rowInstance.assign(returned.begin() + std::ptrdiff_t(base.size()), returned.end());
-            haveRow = true;
-        }
+    if (const int k = walkStep(sent, reply, ended, endedCount, rowInstance, haveRow); k >= 0) {
+        qCDebug(lcSnmp) << "get-next answer" << OidToText(reply.varbinds[size_t(k)].oid)
+                        << "does not advance past" << OidToText(sent.varbinds[size_t(k)].oid);
+        error = LibraryRecord(LibWalkNotAdvancing);
+        error.errorIndex = k + 1;
+        error.agentAddress = reply.agentAddress;
+        error.agentPort = reply.agentPort;
+        return ReadOutcome::Error;
     }
 
     const Oid& endedInstance = haveRow ? rowInstance : m_lastRowInstance;
@@ -452,6 +431,71 @@ NxSNMPRequest::ReadOutcome NxSNMPRequest::ReadReply(const Pdu& sent, const Stack
     error = OkRecord(reply, !more);
     ++m_walkRows;
     return EvaluateFilter(FilterExpression) ? ReadOutcome::Row : ReadOutcome::Filtered;
+}
+
+int NxSNMPRequest::walkStep(const Pdu& sent, const StackReply& reply, std::vector<char>& ended,
+                            size_t& endedCount, Oid& rowInstance, bool& haveRow) {
+    const bool table = VarList.IsTable();
+    const size_t n = sent.items.size();
+    ended.assign(n, 0);
+    endedCount = 0;
+    haveRow = false;
+    for (size_t k = 0; k < n; ++k) {
+        const Oid& base = sent.bases[k];
+        const Oid& returned = reply.varbinds[k].oid;
+        static const Oid kNone;
+        const Oid& last = sent.first ? kNone : sent.varbinds[k].oid;
+        const bool end = IsEndOfColumn(base, last, returned);
+        if (table && !last.empty() && UnderColumn(base, returned) && UnderColumn(base, last) &&
+            (returned < last || (returned == last && !reply.varbinds[k].value.IsException())))
+            // Inside the column but not past the last instance: following it
+            // would ask for the same rows again and again.
+            return int(k);
+        if (end) {
+            ended[k] = 1;
+            ++endedCount;
+        } else if (table && returned.size() > base.size()) {
+            // The row is the lowest instance any column answered: a column
+            // that skipped it has no value there (a hole in the table), and
+            // what it answered belongs to a later row.
+            const std::span<const uint32_t> instance(returned.begin() + std::ptrdiff_t(base.size()),
+                                                     returned.end());
+            if (!haveRow || std::lexicographical_compare(instance.begin(), instance.end(), rowInstance.begin(),
+                                                         rowInstance.end()))
+                rowInstance.assign(instance.begin(), instance.end());
+            haveRow = true;
+        } else if (!haveRow && returned.size() > base.size()) {
+            rowInstance.assign(returned.begin() + std::ptrdiff_t(base.size()), returned.end());
+            haveRow = true;
+        }
+    }
+    return -1;
+}
+
+std::optional<std::vector<VarBind>> NxSNMPRequest::nextRead(const Pdu& sent, const StackReply& reply) {
+    // Only where ReadReply will store a row and the walk goes on; anything
+    // else ends the walk or reports, and needs no next request.
+    const size_t n = sent.items.size();
+    if (!Active || m_destroying || sent.kind != PduKind::GetNext || !VarList.IsTable() || n == 0 ||
+        reply.raw != 0 || reply.varbinds.size() != n || m_walkRows + 1 >= kMaxWalkRows)
+        return std::nullopt;
+    std::vector<char> ended;
+    size_t endedCount = 0;
+    Oid rowInstance;
+    bool haveRow = false;
+    if (walkStep(sent, reply, ended, endedCount, rowInstance, haveRow) >= 0 || endedCount == n || !haveRow)
+        return std::nullopt;
+    // What ReadReply leaves in the items' instances, as prepareRead reads
+    // them: ended columns and columns ahead of the row ask from the row.
+    std::vector<VarBind> next(n);
+    for (size_t k = 0; k < n; ++k) {
+        const Oid& returned = reply.varbinds[k].oid;
+        const Oid& base = sent.bases[k];
+        const bool atRow = !ended[k] && std::equal(returned.begin() + std::ptrdiff_t(base.size()), returned.end(),
+                                                   rowInstance.begin(), rowInstance.end());
+        next[k].oid = atRow ? returned : Joined(base, rowInstance);
+    }
+    return next;
 }
 
 void NxSNMPRequest::decodeRowIndex(std::span<const uint32_t> instance) {
@@ -522,7 +566,8 @@ bool NxSNMPRequest::targetFor(NxTarget& target) {
     return SnmpStack::Instance() != nullptr;
 }
 
-bool NxSNMPRequest::sendAsync(PduKind kind, const std::vector<VarBind>& vbs, ReplyFn onReply, FailFn onFail) {
+bool NxSNMPRequest::sendAsync(PduKind kind, const std::vector<VarBind>& vbs, ReplyFn onReply, FailFn onFail,
+                              FollowUp followUp) {
     if (!SnmpStack::Instance()) {
         reportLater(LibraryRecord(LibCannotCreateSession));
         return false;
@@ -530,7 +575,7 @@ bool NxSNMPRequest::sendAsync(PduKind kind, const std::vector<VarBind>& vbs, Rep
     if (AgentAddressReady(Device.address)) {
         NxTarget target;
         targetFor(target); // throws -509 for a bad address, at once
-        sendTo(target, kind, vbs, std::move(onReply));
+        sendTo(target, kind, vbs, std::move(onReply), std::move(followUp));
         return true;
     }
     // A name not known yet: look it up off the UI thread and send then. It
@@ -539,7 +584,8 @@ bool NxSNMPRequest::sendAsync(PduKind kind, const std::vector<VarBind>& vbs, Rep
     ++m_lookups;
     std::weak_ptr<NxSNMPRequest*> weak = m_self;
     ResolveAgentInBackground(Device.address, [weak, kind, vbs, onReply = std::move(onReply),
-                                              onFail = std::move(onFail)]() mutable {
+                                              onFail = std::move(onFail),
+                                              followUp = std::move(followUp)]() mutable {
         const std::shared_ptr<NxSNMPRequest*> self = weak.lock();
         if (!self)
             return;
@@ -563,34 +609,54 @@ bool NxSNMPRequest::sendAsync(PduKind kind, const std::vector<VarBind>& vbs, Rep
             onFail(request, error);
             return;
         }
-        request->sendTo(target, kind, vbs, std::move(onReply));
+        request->sendTo(target, kind, vbs, std::move(onReply), std::move(followUp));
     });
     return true;
 }
 
 void NxSNMPRequest::sendTo(const NxTarget& target, PduKind kind, const std::vector<VarBind>& vbs,
-                           ReplyFn onReply) {
+                           ReplyFn onReply, FollowUp followUp) {
+    SnmpStack* stack = SnmpStack::Instance();
     auto id = std::make_shared<int>(0);
     std::weak_ptr<NxSNMPRequest*> weak = m_self;
-    *id = SnmpStack::Instance()->SendAsync(
-        target, kind, vbs, [weak, id, onReply = std::move(onReply)](const StackReply& reply) {
-            const std::shared_ptr<NxSNMPRequest*> self = weak.lock();
-            if (!self)
-                return; // the request is gone
-            NxSNMPRequest* request = *self;
-            request->m_pending.erase(*id);
-            --request->Outstanding;
-            if (request->m_destroying) {
-                if (request->Outstanding - request->m_lookups <= 0 && request->m_closeWait)
-                    request->m_closeWait->quit();
-                return;
-            }
-            if (reply.raw == RawResult::Closing)
-                return; // the session closed under us; nobody is waiting for this
-            // The handler may delete the request: nothing after this call
-            // touches it.
-            onReply(request, reply);
-        });
+    ReplyHandler handler = [weak, id, onReply = std::move(onReply)](const StackReply& reply) {
+        NxSNMPRequest* request = nullptr;
+        if (const std::shared_ptr<NxSNMPRequest*> self = weak.lock())
+            request = *self;
+        SnmpStack* stack = SnmpStack::Instance();
+        if (!request) {
+            if (reply.followUpId && stack)
+                stack->Cancel(reply.followUpId);
+            return; // the request is gone
+        }
+        request->m_pending.erase(*id);
+        --request->Outstanding;
+        if (request->m_destroying || reply.raw == RawResult::Closing) {
+            if (reply.followUpId && stack)
+                stack->Cancel(reply.followUpId);
+            if (request->m_destroying && request->Outstanding - request->m_lookups <= 0 && request->m_closeWait)
+                request->m_closeWait->quit();
+            return; // closing: nobody is waiting for this
+        }
+        if (request->m_followUp && stack)
+            stack->Cancel(request->m_followUp);
+        request->m_followUp = reply.followUpId;
+        // The handler may delete the request: only `weak` tells afterwards.
+        onReply(request, reply);
+        if (!reply.followUpId || !weak.lock())
+            return;
+        if (request->m_followUp == reply.followUpId) {
+            // The handler did not read on: the early request is not wanted.
+            request->m_followUp = 0;
+            if (SnmpStack* now = SnmpStack::Instance())
+                now->Cancel(reply.followUpId);
+        }
+    };
+    const int claim = std::exchange(m_followUp, 0);
+    if (claim && stack->Claim(claim, target, kind, vbs, handler, followUp))
+        *id = claim;
+    else
+        *id = stack->SendAsync(target, kind, vbs, std::move(handler), std::move(followUp));
     if (*id > 0) {
         m_pending.insert(*id);
         ++Outstanding;
@@ -631,15 +697,13 @@ bool NxSNMPRequest::GetAsync(Handler handler, NxSNMPRequest2Controls* binding, b
     std::optional<Pdu> pdu = prepareRead(first, true);
     if (!pdu)
         return false;
-    const PduKind kind = pdu->kind;
-    std::vector<VarBind> varbinds = pdu->varbinds;
-    auto onReply = [handler, binding, sent = std::move(*pdu)](NxSNMPRequest* request,
-                                                              const StackReply& reply) {
+    const auto sent = std::make_shared<const Pdu>(std::move(*pdu));
+    auto onReply = [handler, binding, sent](NxSNMPRequest* request, const StackReply& reply) {
         NxSNMPError error;
         bool more = false;
         ReadOutcome outcome;
         try {
-            outcome = request->ReadReply(sent, reply, error, more);
+            outcome = request->ReadReply(*sent, reply, error, more);
         } catch (const NxException& e) {
             // A reply the list cannot hold (an instance too short for the
             // index items, ...): the handler learns it as this walk's error.
@@ -668,7 +732,15 @@ bool NxSNMPRequest::GetAsync(Handler handler, NxSNMPRequest2Controls* binding, b
         if (handler)
             handler(binding, error, request->VarList);
     };
-    return sendAsync(kind, varbinds, std::move(onReply), std::move(onFail));
+    // A walk asks for its next row as soon as an answer comes: the agent
+    // works on it while the answer is stored and shown.
+    FollowUp followUp;
+    if (sent->kind == PduKind::GetNext)
+        followUp = [weak = std::weak_ptr<NxSNMPRequest*>(m_self), sent](const StackReply& reply) {
+            const std::shared_ptr<NxSNMPRequest*> self = weak.lock();
+            return self ? (*self)->nextRead(*sent, reply) : std::nullopt;
+        };
+    return sendAsync(sent->kind, sent->varbinds, std::move(onReply), std::move(onFail), std::move(followUp));
 }
 
 NxSNMPRequest::SetResult NxSNMPRequest::SetSync(bool readBack, const QString& columns,

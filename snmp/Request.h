@@ -96,7 +96,9 @@ public:
     // The row filter; the base lets every row pass.
     virtual bool EvaluateFilter(const QString& expression);
     // Whether a get-next answer left the column: true unless `returnedOid`
-    // lies under `columnOid` and differs from `lastInstanceOid`.
+    // lies under `columnOid` and differs from `lastInstanceOid`. Also asked
+    // when an answer arrives, before it is stored (for the walk's next
+    // get-next): it must not change anything.
     virtual bool IsEndOfColumn(const ::Oid& columnOid, const ::Oid& lastInstanceOid,
                                const ::Oid& returnedOid);
 
@@ -113,7 +115,11 @@ public:
     // call). The handler runs later on the UI thread, once; an address name
     // that is still being looked up is sent when it resolves, and one that
     // does not resolve reaches the handler as -509. Throws as GetSync for
-    // what is wrong before sending.
+    // what is wrong before sending. A walk's next get-next goes out as soon
+    // as an answer holding a row arrives, before the handler runs: the
+    // handler's GetAsync(..., false) takes it over when it asks the same
+    // (else it is sent anew); a handler that does not read on cancels it
+    // (the agent has then seen one get-next more than the rows shown).
     bool GetAsync(Handler handler, NxSNMPRequest2Controls* binding, bool first);
     // `columns`: "" for every written item, else comma-separated item positions
     // (0-based) to send alone; `valueSource`: entry i is item i's value text
@@ -163,11 +169,22 @@ private:
     void report(NxSNMPError error);
     void reportLater(NxSNMPError error);
     std::optional<Pdu> prepareRead(bool first, bool reportLater);
+    // What a get-next answer says of the walk before the list is touched:
+    // the columns it ended (and how many), and the row (the lowest instance
+    // any column answered). Returns the varbind that did not advance past
+    // the last row, or -1.
+    int walkStep(const Pdu& sent, const StackReply& reply, std::vector<char>& ended, size_t& endedCount,
+                 ::Oid& rowInstance, bool& haveRow);
+    // The next get-next of a walk that this answer will leave the list
+    // ready for, when it holds a row; nothing is changed.
+    std::optional<std::vector<VarBind>> nextRead(const Pdu& sent, const StackReply& reply);
     bool targetFor(NxTarget& target);
     using ReplyFn = std::function<void(NxSNMPRequest*, const StackReply&)>;
     using FailFn = std::function<void(NxSNMPRequest*, const NxSNMPError&)>;
-    bool sendAsync(PduKind kind, const std::vector<VarBind>& vbs, ReplyFn onReply, FailFn onFail);
-    void sendTo(const NxTarget& target, PduKind kind, const std::vector<VarBind>& vbs, ReplyFn onReply);
+    bool sendAsync(PduKind kind, const std::vector<VarBind>& vbs, ReplyFn onReply, FailFn onFail,
+                   FollowUp followUp = {});
+    void sendTo(const NxTarget& target, PduKind kind, const std::vector<VarBind>& vbs, ReplyFn onReply,
+                FollowUp followUp);
 
     // Alive while the request is; replies check it before touching anything.
     std::shared_ptr<NxSNMPRequest*> m_self;
@@ -176,5 +193,9 @@ private:
     int m_lookups = 0;                 // sends waiting for their address name
     int m_walkRows = 0;                // rows of the walk so far
     ::Oid m_lastRowInstance;           // instance of the last row received
+    // The walk's next get-next, sent by the stack when the last answer came
+    // (before its handler ran): the handler's next read takes it over, else
+    // it is cancelled when the handler returns.
+    int m_followUp = 0;
     QEventLoop* m_closeWait = nullptr; // the destructor's wait for replies
 };

@@ -27,6 +27,7 @@
 #include <net-snmp/library/large_fd_set.h>
 #include <net-snmp/library/lcd_time.h>
 #include <net-snmp/library/scapi.h>
+#include <net-snmp/library/snmpUDPBaseDomain.h>
 #include <net-snmp/library/snmpusm.h>
 #include <net-snmp/library/snmpv3.h>
 #include <net-snmp/library/transform_oids.h>
@@ -206,6 +207,15 @@ struct SnmpStack::Impl {
         bool finished = false;
         bool discovery = false;          // this is an engine discovery, not a caller's send
         std::optional<Deferred> waiting; // queued behind the discovery; no deadline of its own
+        // Sends with a follow-up keep what the follow-up is sent with.
+        FollowUp followUp;
+        std::shared_ptr<const NxTarget> target;
+        PduKind kind = PduKind::Get;
+        // A follow-up nobody has claimed yet: what it asked, and its answer
+        // when that came first.
+        bool unclaimed = false;
+        std::vector<VarBind> asked;
+        std::optional<StackReply> parked;
     };
 
     QTemporaryDir privateDir;
@@ -225,11 +235,12 @@ struct SnmpStack::Impl {
     Session* FindOrOpen(const NxTarget& t, int& failRaw);
     void CloseSession(std::map<SessionKey, Session>::iterator it);
     void EvictIdle();
-    bool SessionBusy(void* handle) const;
+    bool SessionBusy(void* handle, bool claimedOnly = false) const;
     void RegisterUser(netsnmp_session* ss, const NxTarget& t);
     netsnmp_pdu* BuildPdu(const NxTarget& t, PduKind kind, const std::vector<VarBind>& vbs, int repetitions,
                           int& failRaw);
     void Finish(int id, StackReply reply);
+    int SendFollowUp(int parentId, const StackReply& reply);
     void FailLater(int id, int raw);
     void SendNow(int id, Session& s, const NxTarget& t, PduKind kind, const std::vector<VarBind>& vbs,
                  int repetitions = 0);
@@ -397,6 +408,36 @@ bool ReadOne(void* handle, qintptr socket) {
     return true;
 }
 
+#ifndef _WIN32
+// The stack's own UDP receive also learns each datagram's local address and
+// interface (a control message and a getsockname per datagram), which only
+// an agent answering on the right address needs. Ours reads the datagram and
+// its sender, into the same transport data.
+int ReceiveDatagram(netsnmp_transport* t, void* buf, int size, void** opaque, int* olength) {
+    *opaque = nullptr;
+    *olength = 0;
+    if (!t || t->sock < 0)
+        return -1;
+    auto* pair = static_cast<netsnmp_indexed_addr_pair*>(calloc(1, sizeof(netsnmp_indexed_addr_pair)));
+    if (!pair)
+        return -1;
+    socklen_t fromLength = sizeof pair->remote_addr;
+    ssize_t rc;
+    do
+        rc = recvfrom(t->sock, buf, size_t(size), MSG_DONTWAIT, &pair->remote_addr.sa, &fromLength);
+    while (rc < 0 && errno == EINTR);
+    if (rc < 0) {
+        const int error = errno;
+        free(pair);
+        errno = error; // the caller tells an empty socket by it
+        return -1;
+    }
+    *opaque = pair;
+    *olength = int(sizeof(netsnmp_indexed_addr_pair));
+    return int(rc);
+}
+#endif
+
 // The reply's source (transport data starts with the peer's socket address).
 bool SourceOf(const netsnmp_pdu* pdu, QString& address, int& port) {
     if (!pdu->transport_data || pdu->transport_data_length < int(sizeof(sockaddr_in)))
@@ -424,9 +465,9 @@ bool SourceOf(const netsnmp_pdu* pdu, QString& address, int& port) {
 
 // ---- sessions -----------------------------------------------------------------
 
-bool SnmpStack::Impl::SessionBusy(void* handle) const {
+bool SnmpStack::Impl::SessionBusy(void* handle, bool claimedOnly) const {
     for (const auto& [id, c] : contexts)
-        if (c.session == handle && !c.finished)
+        if (c.session == handle && !c.finished && !(claimedOnly && c.unclaimed))
             return true;
     return false;
 }
@@ -563,8 +604,13 @@ SnmpStack::Impl::Session* SnmpStack::Impl::FindOrOpen(const NxTarget& t, int& fa
     snmp_sess_session(handle)->flags |= SNMP_FLAGS_DONT_PROBE;
     Session s;
     s.handle = handle;
-    if (netsnmp_transport* tr = snmp_sess_transport(handle))
+    if (netsnmp_transport* tr = snmp_sess_transport(handle)) {
         s.socket = tr->sock;
+#ifndef _WIN32
+        if (tr->f_recv == netsnmp_udpbase_recv)
+            tr->f_recv = ReceiveDatagram;
+#endif
+    }
     if (s.socket >= 0 && !SetNonBlocking(s.socket))
         qCWarning(lcSnmp) << "cannot make the socket of the session to" << Where(t) << "non-blocking";
     s.lastUsed = ++useCounter;
@@ -684,6 +730,39 @@ void SnmpStack::Impl::Finish(int id, StackReply reply) {
     ready.emplace_back(id, std::move(reply));
 }
 
+int SnmpStack::Impl::SendFollowUp(int parentId, const StackReply& reply) {
+    auto parent = contexts.find(parentId);
+    std::optional<std::vector<VarBind>> next;
+    try {
+        next = parent->second.followUp(reply);
+    } catch (const std::exception& e) {
+        qCWarning(lcSnmp) << "follow-up of request" << parentId << "failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcSnmp) << "follow-up of request" << parentId << "failed";
+    }
+    Session* s = SessionOf(parent->second.session);
+    if (!next || next->empty() || next->size() > kMaxVarBinds || !s || s->stale || s->discoveryId)
+        return 0;
+    const std::shared_ptr<const NxTarget> target = parent->second.target;
+    const PduKind kind = parent->second.kind;
+    const int budgetMs = parent->second.budgetMs;
+    const int id = nextId++;
+    if (nextId <= 0)
+        nextId = 1;
+    Context& c = contexts[id]; // `parent` may be invalid from here
+    c.session = s->handle;
+    c.address = target->address;
+    c.port = target->port;
+    c.budgetMs = budgetMs;
+    c.deadline = Clock::now() + std::chrono::milliseconds(budgetMs + kGraceMs);
+    c.target = target;
+    c.kind = kind;
+    c.unclaimed = true;
+    c.asked = std::move(*next);
+    SendNow(id, *s, *target, kind, c.asked);
+    return id;
+}
+
 void SnmpStack::Impl::FailLater(int id, int raw) {
     auto it = contexts.find(id);
     StackReply r;
@@ -717,6 +796,10 @@ void SnmpStack::Impl::Drain() {
         auto it = contexts.find(id);
         if (it == contexts.end())
             continue; // cancelled
+        if (it->second.unclaimed) {
+            it->second.parked = std::move(reply); // for Claim
+            continue;
+        }
         ReplyHandler handler = std::move(it->second.handler);
         contexts.erase(it);
         if (handler) {
@@ -845,6 +928,8 @@ int SnmpStack::Impl::OnStackEvent(int op, netsnmp_session* ss, netsnmp_pdu* pdu,
             r.errorIndex = int(pdu->errindex);
             for (netsnmp_variable_list* v = pdu->variables; v; v = v->next_variable)
                 r.varbinds.push_back({FromStackOid(v->name, v->name_length), DecodeValue(v)});
+            if (r.raw == 0 && c.followUp)
+                r.followUpId = SendFollowUp(id, r); // `c` may be gone now
             SourceOf(pdu, r.agentAddress, r.agentPort);
             break;
         case NETSNMP_CALLBACK_OP_TIMED_OUT:
@@ -983,12 +1068,37 @@ int SnmpStack::SendBulkAsync(const NxTarget& target, const std::vector<VarBind>&
 }
 
 int SnmpStack::SendAsync(const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds,
-                         ReplyHandler handler) {
-    return sendAsync(target, kind, varbinds, 0, std::move(handler));
+                         ReplyHandler handler, FollowUp followUp) {
+    return sendAsync(target, kind, varbinds, 0, std::move(handler), std::move(followUp));
+}
+
+bool SnmpStack::Claim(int requestId, const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds,
+                      ReplyHandler handler, FollowUp followUp) {
+    auto it = d->contexts.find(requestId);
+    if (it == d->contexts.end() || !it->second.unclaimed)
+        return false;
+    Impl::Context& c = it->second;
+    const bool same = kind == c.kind && *c.target == target &&
+                      std::equal(varbinds.begin(), varbinds.end(), c.asked.begin(), c.asked.end(),
+                                 [](const VarBind& a, const VarBind& b) { return a.oid == b.oid; });
+    if (!same || (c.parked && c.parked->raw == RawResult::Timeout)) {
+        d->contexts.erase(it);
+        return false;
+    }
+    c.unclaimed = false;
+    c.asked.clear();
+    c.handler = std::move(handler);
+    c.followUp = std::move(followUp);
+    if (c.parked) {
+        d->ready.emplace_back(requestId, std::move(*c.parked));
+        c.parked.reset();
+        d->QueueDrain();
+    }
+    return true;
 }
 
 int SnmpStack::sendAsync(const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds,
-                         int repetitions, ReplyHandler handler) {
+                         int repetitions, ReplyHandler handler, FollowUp followUp) {
     for (const VarBind& vb : varbinds) {
         if (kind != PduKind::Set)
             break;
@@ -1015,6 +1125,11 @@ int SnmpStack::sendAsync(const NxTarget& target, PduKind kind, const std::vector
         d->nextId = 1;
     Impl::Context& c = d->contexts[id];
     c.handler = std::move(handler);
+    if (followUp && (kind == PduKind::Get || kind == PduKind::GetNext)) {
+        c.followUp = std::move(followUp);
+        c.target = std::make_shared<const NxTarget>(target);
+        c.kind = kind;
+    }
     c.address = target.address;
     c.port = target.port;
     c.budgetMs = std::max(1, target.timeout) * 10 * (std::max(0, target.retries) + 1);
@@ -1223,15 +1338,16 @@ int SnmpStack::ReadSocket(qintptr socket) {
         if (s.socket == socket)
             handle = s.handle;
     // Read until the socket would block, or until no request of the session
-    // waits for an answer: a walk has one request out at a time, so its reply
-    // costs one read and no probe. Anything else that arrived wakes the
-    // (level-triggered) notifier again. Replies are only queued while
-    // reading, so the session stays valid.
+    // waits for an answer (follow-ups nobody claimed yet not counted): a walk
+    // has one request out at a time, so its reply costs one read and no
+    // probe. Anything else that arrived wakes the (level-triggered) notifier
+    // again. Replies are only queued while reading, so the session stays
+    // valid.
     {
         const Pumping pumping;
         if (handle)
             for (int i = 0; i < kMaxReadsPerWake; ++i)
-                if (!ReadOne(handle, socket) || !d->SessionBusy(handle))
+                if (!ReadOne(handle, socket) || !d->SessionBusy(handle, true))
                     break;
         d->Drain();
     }

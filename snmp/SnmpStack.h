@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The program's only door to the SNMP stack (net-snmp). Nothing of the stack's
@@ -31,6 +32,9 @@ struct StackReply {
     std::vector<VarBind> varbinds;
     QString agentAddress; // the reply's source address, else the target's
     int agentPort = 0;
+    // The request already sent for what comes after this answer (the send's
+    // FollowUp), 0 for none: SnmpStack::Claim it, or Cancel it.
+    int followUpId = 0;
 };
 
 // Where and how to send: what BuildTarget (snmp/Session.h) makes of a
@@ -54,9 +58,17 @@ struct NxTarget {
     int privProtocol = 1; // 1 none, 2 DES, 4 AES-128, 5 AES-192, 6 AES-256
     QString contextName;
     QString contextEngineId; // "" = the agent's own
+
+    friend bool operator==(const NxTarget&, const NxTarget&) = default;
 };
 
 using ReplyHandler = std::function<void(const StackReply&)>;
+// Asked as soon as an answer without error arrives, before its handler runs:
+// the varbinds of the same kind of request to send at once (a walk's next
+// get-next), so that the agent works on it while the handler runs; nullopt
+// for none. It must not change anything: its request goes out whether or
+// not the handler then wants it.
+using FollowUp = std::function<std::optional<std::vector<VarBind>>(const StackReply&)>;
 
 // The global session: one stack session per distinct target (address, port,
 // version, time-out, retries, v3 credentials), each on its own free local UDP
@@ -75,8 +87,18 @@ public:
     // when the ID is known and ends with the discovery's result (time-out)
     // when it is not learned. Throws NxException -511 for a value the stack
     // cannot encode.
+    // With a `followUp` (gets only), an answer's follow-up request is sent
+    // before its handler runs; the reply names it (StackReply::followUpId).
     int SendAsync(const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds,
-                  ReplyHandler handler);
+                  ReplyHandler handler, FollowUp followUp = {});
+    // Takes a follow-up request over as if it were sent now with these
+    // arguments: true, and its answer goes to `handler` (one that came
+    // already, on the next turn of the event loop). False, and the follow-up
+    // is cancelled, when it is not for this target, kind and varbinds, or
+    // already timed out (a send now may still be answered); the caller
+    // sends instead.
+    bool Claim(int requestId, const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds,
+               ReplyHandler handler, FollowUp followUp = {});
     // A get-bulk of `varbinds` (no non-repeaters) with `maxRepetitions`; as
     // SendAsync otherwise. A version-1 target ends with an invalid PDU.
     int SendBulkAsync(const NxTarget& target, const std::vector<VarBind>& varbinds, int maxRepetitions,
@@ -88,7 +110,8 @@ public:
     // is discovered first), or at once when the application is quitting.
     StackReply SendSync(const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds);
 
-    // Requests whose handler has not run yet (engine discoveries not counted).
+    // Requests whose handler has not run yet, follow-ups nobody claimed yet
+    // among them (engine discoveries not counted).
     int Outstanding() const;
     // Open stack sessions (one per distinct target).
     int SessionCount() const;
@@ -121,6 +144,6 @@ public:
 private:
     SnmpStack();
     int sendAsync(const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds, int repetitions,
-                  ReplyHandler handler);
+                  ReplyHandler handler, FollowUp followUp = {});
     std::unique_ptr<Impl> d;
 };
