@@ -641,16 +641,22 @@ void NxSNMPRequest::sendTo(const NxTarget& target, PduKind kind, const std::vect
         if (request->m_followUp && stack)
             stack->Cancel(request->m_followUp);
         request->m_followUp = reply.followUpId;
-        // The handler may delete the request: only `weak` tells afterwards.
+        // When the handler has not read on (also when it threw), the early
+        // request is not wanted. The handler may delete the request: only
+        // `weak` tells afterwards.
+        struct DropUnclaimed {
+            const std::weak_ptr<NxSNMPRequest*>& weak;
+            NxSNMPRequest* request;
+            int followUpId;
+            ~DropUnclaimed() {
+                if (!followUpId || !weak.lock() || request->m_followUp != followUpId)
+                    return;
+                request->m_followUp = 0;
+                if (SnmpStack* now = SnmpStack::Instance())
+                    now->Cancel(followUpId);
+            }
+        } drop{weak, request, reply.followUpId};
         onReply(request, reply);
-        if (!reply.followUpId || !weak.lock())
-            return;
-        if (request->m_followUp == reply.followUpId) {
-            // The handler did not read on: the early request is not wanted.
-            request->m_followUp = 0;
-            if (SnmpStack* now = SnmpStack::Instance())
-                now->Cancel(reply.followUpId);
-        }
     };
     const int claim = std::exchange(m_followUp, 0);
     if (claim && stack->Claim(claim, target, kind, vbs, handler, followUp))

@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -144,6 +145,18 @@ TEST_F(WalkAheadTest, StoppedWalkLeavesNoRequestBehind) {
     records.clear();
     Walk([](int) { return true; });
     EXPECT_EQ(names, AllRows());
+    EXPECT_EQ(SnmpStack::Instance()->Outstanding(), 0);
+}
+
+TEST_F(WalkAheadTest, HandlerThatThrowsLeavesNoRequestBehind) {
+    Walk([this](int row) {
+        if (row == 2) {
+            finished = true;
+            throw std::runtime_error("the handler failed");
+        }
+        return true;
+    });
+    EXPECT_EQ(names, (QStringList{"row1", "row2"}));
     EXPECT_EQ(SnmpStack::Instance()->Outstanding(), 0);
 }
 
