@@ -134,8 +134,7 @@ NxSNMPRequest::~NxSNMPRequest() {
     if (SnmpStack* stack = SnmpStack::Instance()) {
         for (int id : m_pending)
             stack->Cancel(id);
-        if (m_followUp)
-            stack->Cancel(m_followUp);
+        stack->Cancel(m_followUp);
     }
     m_pending.clear();
     m_self.reset();
@@ -380,11 +379,11 @@ NxSNMPRequest::ReadOutcome NxSNMPRequest::ReadReply(const Pdu& sent, const Stack
 
     // First decide which columns ended and find the row's instance; only then
     // touch the list.
-    std::vector<char> ended;
-    size_t endedCount = 0;
-    Oid rowInstance;
-    bool haveRow = false;
-    if (const int k = walkStep(sent, reply, ended, endedCount, rowInstance, haveRow); k >= 0) {
+    const WalkStep step = walkStep(sent, reply);
+    const std::vector<char>& ended = step.ended;
+    const Oid& rowInstance = step.rowInstance;
+    const bool haveRow = step.haveRow;
+    if (const int k = step.stuck; k >= 0) {
         qCDebug(lcSnmp) << "get-next answer" << OidToText(reply.varbinds[size_t(k)].oid)
                         << "does not advance past" << OidToText(sent.varbinds[size_t(k)].oid);
         error = LibraryRecord(LibWalkNotAdvancing);
@@ -417,7 +416,7 @@ NxSNMPRequest::ReadOutcome NxSNMPRequest::ReadReply(const Pdu& sent, const Stack
         }
     }
 
-    if (n > 0 && endedCount == n) {
+    if (n > 0 && step.endedCount == n) {
         error = OkRecord(reply, true);
         return ReadOutcome::EndOfWalk;
     }
@@ -433,13 +432,14 @@ NxSNMPRequest::ReadOutcome NxSNMPRequest::ReadReply(const Pdu& sent, const Stack
     return EvaluateFilter(FilterExpression) ? ReadOutcome::Row : ReadOutcome::Filtered;
 }
 
-int NxSNMPRequest::walkStep(const Pdu& sent, const StackReply& reply, std::vector<char>& ended,
-                            size_t& endedCount, Oid& rowInstance, bool& haveRow) {
+NxSNMPRequest::WalkStep NxSNMPRequest::walkStep(const Pdu& sent, const StackReply& reply) {
     const bool table = VarList.IsTable();
     const size_t n = sent.items.size();
-    ended.assign(n, 0);
-    endedCount = 0;
-    haveRow = false;
+    WalkStep step;
+    step.ended.assign(n, 0);
+    std::vector<char>& ended = step.ended;
+    Oid& rowInstance = step.rowInstance;
+    bool& haveRow = step.haveRow;
     for (size_t k = 0; k < n; ++k) {
         const Oid& base = sent.bases[k];
         const Oid& returned = reply.varbinds[k].oid;
@@ -447,21 +447,23 @@ int NxSNMPRequest::walkStep(const Pdu& sent, const StackReply& reply, std::vecto
         const Oid& last = sent.first ? kNone : sent.varbinds[k].oid;
         const bool end = IsEndOfColumn(base, last, returned);
         if (table && !last.empty() && UnderColumn(base, returned) && UnderColumn(base, last) &&
-            (returned < last || (returned == last && !reply.varbinds[k].value.IsException())))
+            (returned < last || (returned == last && !reply.varbinds[k].value.IsException()))) {
             // Inside the column but not past the last instance: following it
             // would ask for the same rows again and again.
-            return int(k);
+            step.stuck = int(k);
+            return step;
+        }
         if (end) {
             ended[k] = 1;
-            ++endedCount;
+            ++step.endedCount;
         } else if (table && returned.size() > base.size()) {
             // The row is the lowest instance any column answered: a column
             // that skipped it has no value there (a hole in the table), and
             // what it answered belongs to a later row.
             const std::span<const uint32_t> instance(returned.begin() + std::ptrdiff_t(base.size()),
                                                      returned.end());
-            if (!haveRow || std::lexicographical_compare(instance.begin(), instance.end(), rowInstance.begin(),
-                                                         rowInstance.end()))
+            if (!haveRow || std::lexicographical_compare(instance.begin(), instance.end(),
+                                                         rowInstance.begin(), rowInstance.end()))
                 rowInstance.assign(instance.begin(), instance.end());
             haveRow = true;
         } else if (!haveRow && returned.size() > base.size()) {
@@ -469,7 +471,7 @@ int NxSNMPRequest::walkStep(const Pdu& sent, const StackReply& reply, std::vecto
             haveRow = true;
         }
     }
-    return -1;
+    return step;
 }
 
 std::optional<std::vector<VarBind>> NxSNMPRequest::nextRead(const Pdu& sent, const StackReply& reply) {
@@ -479,11 +481,8 @@ std::optional<std::vector<VarBind>> NxSNMPRequest::nextRead(const Pdu& sent, con
     if (!Active || m_destroying || sent.kind != PduKind::GetNext || !VarList.IsTable() || n == 0 ||
         reply.raw != 0 || reply.varbinds.size() != n || m_walkRows + 1 >= kMaxWalkRows)
         return std::nullopt;
-    std::vector<char> ended;
-    size_t endedCount = 0;
-    Oid rowInstance;
-    bool haveRow = false;
-    if (walkStep(sent, reply, ended, endedCount, rowInstance, haveRow) >= 0 || endedCount == n || !haveRow)
+    const WalkStep step = walkStep(sent, reply);
+    if (step.stuck >= 0 || step.endedCount == n || !step.haveRow)
         return std::nullopt;
     // What ReadReply leaves in the items' instances, as prepareRead reads
     // them: ended columns and columns ahead of the row ask from the row.
@@ -491,9 +490,10 @@ std::optional<std::vector<VarBind>> NxSNMPRequest::nextRead(const Pdu& sent, con
     for (size_t k = 0; k < n; ++k) {
         const Oid& returned = reply.varbinds[k].oid;
         const Oid& base = sent.bases[k];
-        const bool atRow = !ended[k] && std::equal(returned.begin() + std::ptrdiff_t(base.size()), returned.end(),
-                                                   rowInstance.begin(), rowInstance.end());
-        next[k].oid = atRow ? returned : Joined(base, rowInstance);
+        const bool atRow =
+            !step.ended[k] && std::equal(returned.begin() + std::ptrdiff_t(base.size()), returned.end(),
+                                         step.rowInstance.begin(), step.rowInstance.end());
+        next[k].oid = atRow ? returned : Joined(base, step.rowInstance);
     }
     return next;
 }
@@ -583,34 +583,34 @@ bool NxSNMPRequest::sendAsync(PduKind kind, const std::vector<VarBind>& vbs, Rep
     ++Outstanding;
     ++m_lookups;
     std::weak_ptr<NxSNMPRequest*> weak = m_self;
-    ResolveAgentInBackground(Device.address, [weak, kind, vbs, onReply = std::move(onReply),
-                                              onFail = std::move(onFail),
-                                              followUp = std::move(followUp)]() mutable {
-        const std::shared_ptr<NxSNMPRequest*> self = weak.lock();
-        if (!self)
-            return;
-        NxSNMPRequest* request = *self;
-        --request->m_lookups;
-        --request->Outstanding;
-        if (request->m_destroying)
-            return;
-        NxTarget target;
-        try {
-            if (!request->targetFor(target)) {
-                onFail(request, LibraryRecord(LibCannotCreateSession));
-                return;
-            }
-        } catch (const NxException& e) {
-            // The name did not resolve (or the device changed meanwhile): the
-            // caller learns it where it waits for the reply.
-            NxSNMPError error = LibraryRecord(LibInvalidAddress);
-            error.code = e.code();
-            error.text = e.text();
-            onFail(request, error);
-            return;
-        }
-        request->sendTo(target, kind, vbs, std::move(onReply), std::move(followUp));
-    });
+    ResolveAgentInBackground(Device.address,
+                             [weak, kind, vbs, onReply = std::move(onReply), onFail = std::move(onFail),
+                              followUp = std::move(followUp)]() mutable {
+                                 const std::shared_ptr<NxSNMPRequest*> self = weak.lock();
+                                 if (!self)
+                                     return;
+                                 NxSNMPRequest* request = *self;
+                                 --request->m_lookups;
+                                 --request->Outstanding;
+                                 if (request->m_destroying)
+                                     return;
+                                 NxTarget target;
+                                 try {
+                                     if (!request->targetFor(target)) {
+                                         onFail(request, LibraryRecord(LibCannotCreateSession));
+                                         return;
+                                     }
+                                 } catch (const NxException& e) {
+                                     // The name did not resolve (or the device changed meanwhile): the
+                                     // caller learns it where it waits for the reply.
+                                     NxSNMPError error = LibraryRecord(LibInvalidAddress);
+                                     error.code = e.code();
+                                     error.text = e.text();
+                                     onFail(request, error);
+                                     return;
+                                 }
+                                 request->sendTo(target, kind, vbs, std::move(onReply), std::move(followUp));
+                             });
     return true;
 }
 
@@ -625,20 +625,21 @@ void NxSNMPRequest::sendTo(const NxTarget& target, PduKind kind, const std::vect
             request = *self;
         SnmpStack* stack = SnmpStack::Instance();
         if (!request) {
-            if (reply.followUpId && stack)
+            if (stack)
                 stack->Cancel(reply.followUpId);
             return; // the request is gone
         }
         request->m_pending.erase(*id);
         --request->Outstanding;
         if (request->m_destroying || reply.raw == RawResult::Closing) {
-            if (reply.followUpId && stack)
+            if (stack)
                 stack->Cancel(reply.followUpId);
-            if (request->m_destroying && request->Outstanding - request->m_lookups <= 0 && request->m_closeWait)
+            if (request->m_destroying && request->Outstanding - request->m_lookups <= 0 &&
+                request->m_closeWait)
                 request->m_closeWait->quit();
             return; // closing: nobody is waiting for this
         }
-        if (request->m_followUp && stack)
+        if (stack)
             stack->Cancel(request->m_followUp);
         request->m_followUp = reply.followUpId;
         // When the handler has not read on (also when it threw), the early
@@ -659,7 +660,7 @@ void NxSNMPRequest::sendTo(const NxTarget& target, PduKind kind, const std::vect
         onReply(request, reply);
     };
     const int claim = std::exchange(m_followUp, 0);
-    if (claim && stack->Claim(claim, target, kind, vbs, handler, followUp))
+    if (claim && stack->Claim(claim, target, kind, vbs, std::move(handler), std::move(followUp)))
         *id = claim;
     else
         *id = stack->SendAsync(target, kind, vbs, std::move(handler), std::move(followUp));

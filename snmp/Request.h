@@ -169,12 +169,15 @@ private:
     void report(NxSNMPError error);
     void reportLater(NxSNMPError error);
     std::optional<Pdu> prepareRead(bool first, bool reportLater);
-    // What a get-next answer says of the walk before the list is touched:
-    // the columns it ended (and how many), and the row (the lowest instance
-    // any column answered). Returns the varbind that did not advance past
-    // the last row, or -1.
-    int walkStep(const Pdu& sent, const StackReply& reply, std::vector<char>& ended, size_t& endedCount,
-                 ::Oid& rowInstance, bool& haveRow);
+    // What a get-next answer says of the walk before the list is touched.
+    struct WalkStep {
+        int stuck = -1;          // the varbind that did not advance past the last row
+        std::vector<char> ended; // per varbind: its column ended
+        size_t endedCount = 0;
+        ::Oid rowInstance; // the row: the lowest instance any column answered
+        bool haveRow = false;
+    };
+    WalkStep walkStep(const Pdu& sent, const StackReply& reply);
     // The next get-next of a walk that this answer will leave the list
     // ready for, when it holds a row; nothing is changed.
     std::optional<std::vector<VarBind>> nextRead(const Pdu& sent, const StackReply& reply);
@@ -190,9 +193,9 @@ private:
     std::shared_ptr<NxSNMPRequest*> m_self;
     std::set<int> m_pending; // stack request ids still due
     bool m_destroying = false;
-    int m_lookups = 0;                 // sends waiting for their address name
-    int m_walkRows = 0;                // rows of the walk so far
-    ::Oid m_lastRowInstance;           // instance of the last row received
+    int m_lookups = 0;       // sends waiting for their address name
+    int m_walkRows = 0;      // rows of the walk so far
+    ::Oid m_lastRowInstance; // instance of the last row received
     // The walk's next get-next, sent by the stack when the last answer came
     // (before its handler ran): the handler's next read takes it over, else
     // it is cancelled when the handler returns.

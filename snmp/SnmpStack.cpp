@@ -239,8 +239,14 @@ struct SnmpStack::Impl {
     void RegisterUser(netsnmp_session* ss, const NxTarget& t);
     netsnmp_pdu* BuildPdu(const NxTarget& t, PduKind kind, const std::vector<VarBind>& vbs, int repetitions,
                           int& failRaw);
+    int NewId() {
+        const int id = nextId++;
+        if (nextId <= 0)
+            nextId = 1;
+        return id;
+    }
     void Finish(int id, StackReply reply);
-    int SendFollowUp(int parentId, const StackReply& reply);
+    int SendFollowUp(const Context& parent, const StackReply& reply);
     void FailLater(int id, int raw);
     void SendNow(int id, Session& s, const NxTarget& t, PduKind kind, const std::vector<VarBind>& vbs,
                  int repetitions = 0);
@@ -730,31 +736,27 @@ void SnmpStack::Impl::Finish(int id, StackReply reply) {
     ready.emplace_back(id, std::move(reply));
 }
 
-int SnmpStack::Impl::SendFollowUp(int parentId, const StackReply& reply) {
-    auto parent = contexts.find(parentId);
+int SnmpStack::Impl::SendFollowUp(const Context& parent, const StackReply& reply) {
     std::optional<std::vector<VarBind>> next;
     try {
-        next = parent->second.followUp(reply);
+        next = parent.followUp(reply);
     } catch (const std::exception& e) {
-        qCWarning(lcSnmp) << "follow-up of request" << parentId << "failed:" << e.what();
+        qCWarning(lcSnmp) << "follow-up failed:" << e.what();
     } catch (...) {
-        qCWarning(lcSnmp) << "follow-up of request" << parentId << "failed";
+        qCWarning(lcSnmp) << "follow-up failed";
     }
-    Session* s = SessionOf(parent->second.session);
+    Session* s = SessionOf(parent.session);
     if (!next || next->empty() || next->size() > kMaxVarBinds || !s || s->stale || s->discoveryId)
         return 0;
-    const std::shared_ptr<const NxTarget> target = parent->second.target;
-    const PduKind kind = parent->second.kind;
-    const int budgetMs = parent->second.budgetMs;
-    const int id = nextId++;
-    if (nextId <= 0)
-        nextId = 1;
+    const std::shared_ptr<const NxTarget> target = parent.target;
+    const PduKind kind = parent.kind;
+    const int budgetMs = parent.budgetMs;
+    const int id = NewId();
     Context& c = contexts[id]; // `parent` may be invalid from here
     c.session = s->handle;
     c.address = target->address;
     c.port = target->port;
-    c.budgetMs = budgetMs;
-    c.deadline = Clock::now() + std::chrono::milliseconds(budgetMs + kGraceMs);
+    c.budgetMs = budgetMs; // SendNow starts the deadline
     c.target = target;
     c.kind = kind;
     c.unclaimed = true;
@@ -929,7 +931,7 @@ int SnmpStack::Impl::OnStackEvent(int op, netsnmp_session* ss, netsnmp_pdu* pdu,
             for (netsnmp_variable_list* v = pdu->variables; v; v = v->next_variable)
                 r.varbinds.push_back({FromStackOid(v->name, v->name_length), DecodeValue(v)});
             if (r.raw == 0 && c.followUp)
-                r.followUpId = SendFollowUp(id, r); // `c` may be gone now
+                r.followUpId = SendFollowUp(c, r); // `c` may be gone now
             SourceOf(pdu, r.agentAddress, r.agentPort);
             break;
         case NETSNMP_CALLBACK_OP_TIMED_OUT:
@@ -1073,7 +1075,7 @@ int SnmpStack::SendAsync(const NxTarget& target, PduKind kind, const std::vector
 }
 
 bool SnmpStack::Claim(int requestId, const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds,
-                      ReplyHandler handler, FollowUp followUp) {
+                      ReplyHandler&& handler, FollowUp&& followUp) {
     auto it = d->contexts.find(requestId);
     if (it == d->contexts.end() || !it->second.unclaimed)
         return false;
@@ -1120,9 +1122,7 @@ int SnmpStack::sendAsync(const NxTarget& target, PduKind kind, const std::vector
         }
     }
 
-    const int id = d->nextId++;
-    if (d->nextId <= 0)
-        d->nextId = 1;
+    const int id = d->NewId();
     Impl::Context& c = d->contexts[id];
     c.handler = std::move(handler);
     if (followUp && (kind == PduKind::Get || kind == PduKind::GetNext)) {
@@ -1204,9 +1204,7 @@ void SnmpStack::Impl::StartDiscovery(Session& s, const NxTarget& target) {
     // An unauthenticated get without varbinds for the empty user and engine:
     // the agent answers with a report that carries its engine ID (RFC 3414
     // 4). It is sent and answered through the event pump like any request.
-    const int id = nextId++;
-    if (nextId <= 0)
-        nextId = 1;
+    const int id = NewId();
     Context& c = contexts[id];
     c.discovery = true;
     c.session = s.handle;

@@ -96,14 +96,14 @@ public:
     // already, on the next turn of the event loop). False, and the follow-up
     // is cancelled, when it is not for this target, kind and varbinds, or
     // already timed out (a send now may still be answered); the caller
-    // sends instead.
+    // sends instead (`handler` and `followUp` are then left as they were).
     bool Claim(int requestId, const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds,
-               ReplyHandler handler, FollowUp followUp = {});
+               ReplyHandler&& handler, FollowUp&& followUp);
     // A get-bulk of `varbinds` (no non-repeaters) with `maxRepetitions`; as
     // SendAsync otherwise. A version-1 target ends with an invalid PDU.
     int SendBulkAsync(const NxTarget& target, const std::vector<VarBind>& varbinds, int maxRepetitions,
                       ReplyHandler handler);
-    // The handler of `requestId` will not be called.
+    // The handler of `requestId` will not be called (0: nothing).
     void Cancel(int requestId);
     // Send and wait, keeping the events flowing but no user input; returns
     // within time-out x (retries + 1) (twice that for a v3 agent whose engine

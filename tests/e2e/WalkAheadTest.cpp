@@ -58,7 +58,8 @@ struct TableAgent {
         if (next > kRows)
             a.varbinds = {{kPastColumn, SnmpValue::MakeInteger(0)}};
         else
-            a.varbinds = {{Plus(kColumn, next), SnmpValue::MakeOctets(QByteArray("row") + QByteArray::number(next))}};
+            a.varbinds = {
+                {Plus(kColumn, next), SnmpValue::MakeOctets(QByteArray("row") + QByteArray::number(next))}};
         return a;
     }};
 };
@@ -84,7 +85,8 @@ protected:
     // arrived and returns whether the walk reads on.
     void Walk(std::function<bool(int row)> beforeNext) {
         auto handler = std::make_shared<NxSNMPRequest::Handler>();
-        *handler = [this, handler, beforeNext](NxSNMPRequest2Controls*, const NxSNMPError& e, NxSNMPVarList& list) {
+        *handler = [this, handler, beforeNext](NxSNMPRequest2Controls*, const NxSNMPError& e,
+                                               NxSNMPVarList& list) {
             records.push_back(e);
             if (e.code != 0 || e.endOfWalk) {
                 finished = true;
