@@ -2,12 +2,14 @@
 // Shared pieces of the benchmarks: the simulator on a free loopback port, the
 // reference walk with net-snmp's snmpwalk, medians and the peak memory.
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -16,6 +18,8 @@
 #include <winsock2.h>
 #else
 #include <arpa/inet.h>
+#include <cerrno>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -103,7 +107,11 @@ inline uint16_t FreeUdpPort() {
 }
 
 // qrx5112-sim on 127.0.0.1 with a private state directory; stopped when
-// this goes.
+// this goes. On POSIX it runs detached, its output in a file: a child
+// process of ours would put its pipes and its exit notice into the event
+// loop that every measured reply passes through, and each watched
+// descriptor makes every wait of the loop dearer (the program itself has no
+// such child; snmpwalk waits on its one socket).
 class Sim {
 public:
     explicit Sim(const QStringList& extraArgs) {
@@ -111,32 +119,61 @@ public:
         m_port = FreeUdpPort();
         const QStringList args =
             QStringList{QStringLiteral("--listen"), QStringLiteral("udp:127.0.0.1:%1").arg(m_port),
-                        QStringLiteral("--state"),  m_dir.path(),
+                        QStringLiteral("--state"),  m_dir.filePath(QStringLiteral("state")),
                         QStringLiteral("--data"),   QStringLiteral(QRX_SIM_DATA_DIR)} +
             extraArgs;
+        const QString log = m_dir.filePath(QStringLiteral("sim.log"));
+        QDir(m_dir.path()).mkpath(QStringLiteral("state"));
+        QDeadlineTimer deadline(60000);
+#ifdef _WIN32
+        m_process.setStandardOutputFile(log);
         m_process.start(QStringLiteral(QRX_SIM_PATH), args);
         if (!m_process.waitForStarted(5000))
             return;
-        QByteArray out;
-        QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
-            if (m_process.waitForReadyRead(100))
-                out += m_process.readAllStandardOutput();
-            if (out.contains("listening on ")) {
-                m_ok = true;
-                return;
+#else
+        QProcess launcher;
+        launcher.setProgram(QStringLiteral(QRX_SIM_PATH));
+        launcher.setArguments(args);
+        launcher.setStandardOutputFile(log);
+        launcher.setStandardErrorFile(QProcess::nullDevice());
+        qint64 pid = 0;
+        if (!launcher.startDetached(&pid) || pid <= 0)
+            return;
+        m_pid = pid_t(pid);
+#endif
+        QFile out(log);
+        while (!deadline.hasExpired() && Running()) {
+            if (out.isOpen() || out.open(QIODevice::ReadOnly)) {
+                out.seek(0);
+                if (out.readAll().contains("listening on ")) {
+                    m_ok = true;
+                    return;
+                }
             }
+            QThread::msleep(20);
         }
 #else
         Q_UNUSED(extraArgs);
 #endif
     }
     ~Sim() {
+#ifdef _WIN32
         m_process.terminate();
         if (!m_process.waitForFinished(5000))
             m_process.kill();
         m_process.waitForFinished(3000);
+#else
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGTERM);
+        for (int i = 0; i < 250 && Running(); ++i)
+            QThread::msleep(20);
+        if (Running())
+            ::kill(m_pid, SIGKILL);
+#endif
     }
+    Sim(const Sim&) = delete;
+    Sim& operator=(const Sim&) = delete;
     bool Ok() const {
         return m_ok;
     }
@@ -148,8 +185,21 @@ public:
     }
 
 private:
+    bool Running() const {
+#ifdef _WIN32
+        return m_process.state() == QProcess::Running;
+#else
+        // A detached child belongs to init, which reaps it when it ends.
+        return m_pid > 0 && (::kill(m_pid, 0) == 0 || errno == EPERM);
+#endif
+    }
+
     QTemporaryDir m_dir;
+#ifdef _WIN32
     QProcess m_process;
+#else
+    pid_t m_pid = 0;
+#endif
     uint16_t m_port = 0;
     bool m_ok = false;
 };
