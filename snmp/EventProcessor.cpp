@@ -2,7 +2,30 @@
 
 #include "snmp/SnmpStack.h"
 
+#include <QEvent>
 #include <QSocketNotifier>
+#include <functional>
+
+namespace {
+// A read notifier that hands its activation straight to the pump: one
+// virtual call per datagram instead of two signal emissions.
+class ReadNotifier final : public QSocketNotifier {
+public:
+    ReadNotifier(qintptr socket, std::function<void(qintptr)> onReadable)
+        : QSocketNotifier(socket, QSocketNotifier::Read), m_onReadable(std::move(onReadable)) {}
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::SockAct && e->type() != QEvent::SockClose)
+            return QSocketNotifier::event(e);
+        m_onReadable(socket());
+        return true;
+    }
+
+private:
+    std::function<void(qintptr)> m_onReadable;
+};
+} // namespace
 
 SnmpEventProcessor& SnmpEventProcessor::Instance() {
     static SnmpEventProcessor* instance = new SnmpEventProcessor; // lives to the end of the run
@@ -33,8 +56,7 @@ void SnmpEventProcessor::Stop() {
 void SnmpEventProcessor::WatchSocket(qintptr socket) {
     if (socket < 0 || m_notifiers.count(socket))
         return;
-    auto notifier = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
-    connect(notifier.get(), &QSocketNotifier::activated, this, [this, socket] { OnReadable(socket); });
+    auto notifier = std::make_unique<ReadNotifier>(socket, [this](qintptr s) { OnReadable(s); });
     m_notifiers.emplace(socket, std::move(notifier));
 }
 
@@ -54,9 +76,12 @@ void SnmpEventProcessor::ArmTimeout(int ms) {
         return;
     }
     // Only ever bring the next firing closer; a later one is re-armed when
-    // the earlier fires.
-    if (m_due.isActive() && m_due.remainingTime() <= ms)
+    // the earlier fires. (Compared with when it was armed for: asking the
+    // timer what remains costs a timer-list search on every reply.)
+    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    if (m_due.isActive() && m_dueAt <= due)
         return;
+    m_dueAt = due;
     m_due.start(ms);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -38,5 +39,6 @@ private:
     bool m_running = false;
     QTimer m_tick;
     QTimer m_due;
+    std::chrono::steady_clock::time_point m_dueAt; // when m_due fires
     std::map<qintptr, std::unique_ptr<QSocketNotifier>> m_notifiers;
 };

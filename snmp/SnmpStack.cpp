@@ -445,25 +445,46 @@ int ReceiveDatagram(netsnmp_transport* t, void* buf, int size, void** opaque, in
 #endif
 
 // The reply's source (transport data starts with the peer's socket address).
+// A walk hears from the same agent thousands of times: the text of the last
+// address is kept and reused while the address stays the same.
 bool SourceOf(const netsnmp_pdu* pdu, QString& address, int& port) {
     if (!pdu->transport_data || pdu->transport_data_length < int(sizeof(sockaddr_in)))
         return false;
     const auto* sa = static_cast<const sockaddr*>(pdu->transport_data);
-    char text[INET6_ADDRSTRLEN] = {};
+    const void* host = nullptr;
+    size_t hostSize = 0;
+    int sourcePort = 0;
     if (sa->sa_family == AF_INET) {
         const auto* in = static_cast<const sockaddr_in*>(pdu->transport_data);
-        if (!inet_ntop(AF_INET, &in->sin_addr, text, sizeof text))
-            return false;
-        port = ntohs(in->sin_port);
+        host = &in->sin_addr;
+        hostSize = sizeof in->sin_addr;
+        sourcePort = ntohs(in->sin_port);
     } else if (sa->sa_family == AF_INET6 && pdu->transport_data_length >= int(sizeof(sockaddr_in6))) {
         const auto* in6 = static_cast<const sockaddr_in6*>(pdu->transport_data);
-        if (!inet_ntop(AF_INET6, &in6->sin6_addr, text, sizeof text))
-            return false;
-        port = ntohs(in6->sin6_port);
+        host = &in6->sin6_addr;
+        hostSize = sizeof in6->sin6_addr;
+        sourcePort = ntohs(in6->sin6_port);
     } else {
         return false;
     }
-    address = QString::fromLatin1(text);
+    static struct {
+        int family = AF_UNSPEC;
+        unsigned char host[sizeof(in6_addr)] = {};
+        QString text;
+    } last;
+    if (last.family == sa->sa_family && memcmp(last.host, host, hostSize) == 0) {
+        address = last.text;
+        port = sourcePort;
+        return true;
+    }
+    char text[INET6_ADDRSTRLEN] = {};
+    if (!inet_ntop(sa->sa_family, host, text, sizeof text))
+        return false;
+    last.family = sa->sa_family;
+    memcpy(last.host, host, hostSize);
+    last.text = QString::fromLatin1(text);
+    address = last.text;
+    port = sourcePort;
     return true;
 }
 
@@ -663,7 +684,8 @@ void SnmpStack::Impl::RegisterUser(netsnmp_session* ss, const NxTarget& t) {
 
 netsnmp_pdu* SnmpStack::Impl::BuildPdu(const NxTarget& t, PduKind kind, const std::vector<VarBind>& vbs,
                                        int repetitions, int& failRaw) {
-    if (vbs.empty() || vbs.size() > kMaxVarBinds || (kind == PduKind::GetBulk && !t.userBased && t.version == 0)) {
+    if (vbs.empty() || vbs.size() > kMaxVarBinds ||
+        (kind == PduKind::GetBulk && !t.userBased && t.version == 0)) {
         failRaw = RawResult::InvalidPdu;
         return nullptr;
     }
@@ -1074,8 +1096,8 @@ int SnmpStack::SendAsync(const NxTarget& target, PduKind kind, const std::vector
     return sendAsync(target, kind, varbinds, 0, std::move(handler), std::move(followUp));
 }
 
-bool SnmpStack::Claim(int requestId, const NxTarget& target, PduKind kind, const std::vector<VarBind>& varbinds,
-                      ReplyHandler&& handler, FollowUp&& followUp) {
+bool SnmpStack::Claim(int requestId, const NxTarget& target, PduKind kind,
+                      const std::vector<VarBind>& varbinds, ReplyHandler&& handler, FollowUp&& followUp) {
     auto it = d->contexts.find(requestId);
     if (it == d->contexts.end() || !it->second.unclaimed)
         return false;

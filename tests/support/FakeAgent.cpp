@@ -218,9 +218,13 @@ bool ValueOf(uint8_t tag, QByteArrayView c, SnmpValue& v) {
 
 } // namespace
 
-FakeAgent::FakeAgent(FakeScript script, QObject* parent) : QObject(parent), m_script(std::move(script)) {
+FakeAgent::FakeAgent(FakeScript script, QObject* parent)
+    : FakeAgent(std::move(script), QHostAddress(QHostAddress::LocalHost), parent) {}
+
+FakeAgent::FakeAgent(FakeScript script, const QHostAddress& loopback, QObject* parent)
+    : QObject(parent), m_script(std::move(script)) {
     // Loopback only, on a port the system picks.
-    m_ok = m_socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    m_ok = loopback.isLoopback() && m_socket.bind(loopback, 0);
     if (m_ok)
         m_port = m_socket.localPort();
     connect(&m_socket, &QUdpSocket::readyRead, this, &FakeAgent::onReadyRead);

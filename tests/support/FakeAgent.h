@@ -2,13 +2,14 @@
 #include "snmp/SnmpStack.h"
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QObject>
 #include <QUdpSocket>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-// A small scripted SNMP v1/v2c agent on 127.0.0.1 for tests of how the
+// A small scripted SNMP v1/v2c agent on loopback (127.0.0.1 unless told) for tests of how the
 // program copes with agents that misbehave: requests are decoded and answers
 // encoded by a BER coder of its own (independent of the program's stack, so
 // that the stack's decoding faults show), and a script decides what each
@@ -54,6 +55,8 @@ class FakeAgent : public QObject {
     Q_OBJECT
 public:
     explicit FakeAgent(FakeScript script, QObject* parent = nullptr);
+    // On another loopback address (127.0.0.2, ::1).
+    FakeAgent(FakeScript script, const QHostAddress& loopback, QObject* parent = nullptr);
     ~FakeAgent() override;
 
     bool Ok() const { return m_ok; }
