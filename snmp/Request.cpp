@@ -437,9 +437,6 @@ NxSNMPRequest::WalkStep NxSNMPRequest::walkStep(const Pdu& sent, const StackRepl
     const size_t n = sent.items.size();
     WalkStep step;
     step.ended.assign(n, 0);
-    std::vector<char>& ended = step.ended;
-    Oid& rowInstance = step.rowInstance;
-    bool& haveRow = step.haveRow;
     for (size_t k = 0; k < n; ++k) {
         const Oid& base = sent.bases[k];
         const Oid& returned = reply.varbinds[k].oid;
@@ -454,7 +451,7 @@ NxSNMPRequest::WalkStep NxSNMPRequest::walkStep(const Pdu& sent, const StackRepl
             return step;
         }
         if (end) {
-            ended[k] = 1;
+            step.ended[k] = 1;
             ++step.endedCount;
         } else if (table && returned.size() > base.size()) {
             // The row is the lowest instance any column answered: a column
@@ -462,13 +459,14 @@ NxSNMPRequest::WalkStep NxSNMPRequest::walkStep(const Pdu& sent, const StackRepl
             // what it answered belongs to a later row.
             const std::span<const uint32_t> instance(returned.begin() + std::ptrdiff_t(base.size()),
                                                      returned.end());
-            if (!haveRow || std::lexicographical_compare(instance.begin(), instance.end(),
-                                                         rowInstance.begin(), rowInstance.end()))
-                rowInstance.assign(instance.begin(), instance.end());
-            haveRow = true;
-        } else if (!haveRow && returned.size() > base.size()) {
-            rowInstance.assign(returned.begin() + std::ptrdiff_t(base.size()), returned.end());
-            haveRow = true;
+            if (!step.haveRow ||
+                std::lexicographical_compare(instance.begin(), instance.end(), step.rowInstance.begin(),
+                                             step.rowInstance.end()))
+                step.rowInstance.assign(instance.begin(), instance.end());
+            step.haveRow = true;
+        } else if (!step.haveRow && returned.size() > base.size()) {
+            step.rowInstance.assign(returned.begin() + std::ptrdiff_t(base.size()), returned.end());
+            step.haveRow = true;
         }
     }
     return step;
@@ -583,34 +581,34 @@ bool NxSNMPRequest::sendAsync(PduKind kind, const std::vector<VarBind>& vbs, Rep
     ++Outstanding;
     ++m_lookups;
     std::weak_ptr<NxSNMPRequest*> weak = m_self;
-    ResolveAgentInBackground(Device.address,
-                             [weak, kind, vbs, onReply = std::move(onReply), onFail = std::move(onFail),
-                              followUp = std::move(followUp)]() mutable {
-                                 const std::shared_ptr<NxSNMPRequest*> self = weak.lock();
-                                 if (!self)
-                                     return;
-                                 NxSNMPRequest* request = *self;
-                                 --request->m_lookups;
-                                 --request->Outstanding;
-                                 if (request->m_destroying)
-                                     return;
-                                 NxTarget target;
-                                 try {
-                                     if (!request->targetFor(target)) {
-                                         onFail(request, LibraryRecord(LibCannotCreateSession));
-                                         return;
-                                     }
-                                 } catch (const NxException& e) {
-                                     // The name did not resolve (or the device changed meanwhile): the
-                                     // caller learns it where it waits for the reply.
-                                     NxSNMPError error = LibraryRecord(LibInvalidAddress);
-                                     error.code = e.code();
-                                     error.text = e.text();
-                                     onFail(request, error);
-                                     return;
-                                 }
-                                 request->sendTo(target, kind, vbs, std::move(onReply), std::move(followUp));
-                             });
+    auto sendResolved = [weak, kind, vbs, onReply = std::move(onReply), onFail = std::move(onFail),
+                         followUp = std::move(followUp)]() mutable {
+        const std::shared_ptr<NxSNMPRequest*> self = weak.lock();
+        if (!self)
+            return;
+        NxSNMPRequest* request = *self;
+        --request->m_lookups;
+        --request->Outstanding;
+        if (request->m_destroying)
+            return;
+        NxTarget target;
+        try {
+            if (!request->targetFor(target)) {
+                onFail(request, LibraryRecord(LibCannotCreateSession));
+                return;
+            }
+        } catch (const NxException& e) {
+            // The name did not resolve (or the device changed meanwhile): the
+            // caller learns it where it waits for the reply.
+            NxSNMPError error = LibraryRecord(LibInvalidAddress);
+            error.code = e.code();
+            error.text = e.text();
+            onFail(request, error);
+            return;
+        }
+        request->sendTo(target, kind, vbs, std::move(onReply), std::move(followUp));
+    };
+    ResolveAgentInBackground(Device.address, std::move(sendResolved));
     return true;
 }
 

@@ -6,9 +6,9 @@
 #include "snmp/Session.h"
 #include "snmp/SnmpStack.h"
 #include "tests/support/FakeAgent.h"
+#include "tests/support/Wait.h"
 
 #include <QHostAddress>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -21,11 +21,6 @@ FakeAnswer NameAnswer(const FakeRequest& r) {
     FakeAnswer a;
     a.varbinds = {{r.varbinds.at(0).oid, SnmpValue::MakeOctets("agent")}};
     return a;
-}
-
-QTemporaryDir& BootDir() {
-    static QTemporaryDir dir;
-    return dir;
 }
 
 } // namespace
